@@ -1,0 +1,31 @@
+# The two commands: `make run` and `make test`. Both install what is missing first.
+JOBS ?= $(shell nproc)
+RELEASE_DIR := build/release
+TEST_DIR := build/test
+ARGS ?=
+
+.PHONY: run test bench build deps clean
+
+deps:
+	@bash scripts/deps.sh
+
+build: deps
+	@cmake -S . -B $(RELEASE_DIR) -DCMAKE_BUILD_TYPE=Release -DPETRI_BENCH=ON > /dev/null
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target petri-express
+
+run: build
+	@bash scripts/run.sh $(RELEASE_DIR)/app/petri-express $(ARGS)
+
+test: deps
+	@cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+		-DPETRI_SANITIZE=ON -DPETRI_TESTS=ON > /dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target petri-bench
+	@$(RELEASE_DIR)/bench/petri-bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace petri {
+
+// The command line of petri-express.
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<int> frames;   // stop after this many frames
+    std::optional<int> levels;   // autoplay: stop after this many finished levels
+    std::uint32_t seed = 1;
+    std::string dataDir;         // empty: the platform's data folder
+    std::string scene;           // a named developer scene instead of the game
+    std::string screenshot;      // write a PNG after the last frame
+    double frameTime = 1.0 / 60.0;
+};
+
+struct ParseResult {
+    std::optional<Options> options;  // none: exit with `exitCode` after printing `message`
+    int exitCode = 0;
+    std::string message;
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+
+}  // namespace petri
