@@ -57,9 +57,11 @@ Vec3 Quat::eulerAngles() const {
     // Entries of the rotation matrix yaw * pitch * roll, in double so the poles stay accurate.
     const Quat q = Normalized();
     const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
-    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz), m01 = 2.0 * (qx * qy - qw * qz), m02 = 2.0 * (qx * qz + qw * qy);
-    const double m10 = 2.0 * (qx * qy + qw * qz), m11 = 1.0 - 2.0 * (qx * qx + qz * qz), m12 = 2.0 * (qy * qz - qw * qx);
-    const double m20 = 2.0 * (qx * qz - qw * qy), m21 = 2.0 * (qy * qz + qw * qx), m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
+    const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz), m01 = 2.0 * (qx * qy - qw * qz);
+    const double m02 = 2.0 * (qx * qz + qw * qy), m10 = 2.0 * (qx * qy + qw * qz);
+    const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz), m12 = 2.0 * (qy * qz - qw * qx);
+    const double m20 = 2.0 * (qx * qz - qw * qy), m21 = 2.0 * (qy * qz + qw * qx);
+    const double m22 = 1.0 - 2.0 * (qx * qx + qy * qy);
 
     const double cosPitch = std::hypot(m10, m11);
     const double pitch = std::atan2(-m12, cosPitch);
@@ -139,7 +141,7 @@ Quat Quat::Nlerp(Quat a, Quat b, float t) { return NlerpUnclamped(a, b, Mathf::C
 Quat Quat::RotateTowards(Quat from, Quat to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     const float step = Mathf::Clamp(maxDegreesDelta, 0.0f, angle);
-    if (step >= angle + 1) return to;
+    if (step >= angle) return to;
     return SlerpUnclamped(from, to, step / angle);
 }
 

@@ -47,8 +47,12 @@ struct Vec3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    static constexpr Vec3 Min(Vec3 a, Vec3 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)}; }
-    static constexpr Vec3 Max(Vec3 a, Vec3 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)}; }
+    static constexpr Vec3 Min(Vec3 a, Vec3 b) {
+        return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+    }
+    static constexpr Vec3 Max(Vec3 a, Vec3 b) {
+        return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+    }
     static float Distance(Vec3 a, Vec3 b) { return (b - a).Magnitude(); }
     static bool Approximately(Vec3 a, Vec3 b, float tolerance = 1e-5f) {
         return (b - a).SqrMagnitude() <= tolerance * tolerance;

@@ -104,6 +104,9 @@ public:
     Event<> tweenStep;
     Event<> render;
     Event<> sceneLoaded;
+    // The application lost (true) or regained (false) the foreground; save points listen.
+    Event<bool> applicationPause;
+    Event<> applicationQuit;
 
     bool InFrame() const { return _inFrame; }
 

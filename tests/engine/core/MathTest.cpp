@@ -19,7 +19,9 @@ TEST(MathfTest, DeltaAngleIsTheShortestTurn) {
         {0, 90, 90}, {0, 270, -90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180},
         {180, 0, 180}, {0, 540, 180}, {-720, 45, 45}, {30, 30, 0}, {90, -270, 0},
     };
-    for (const AngleCase& c : cases) EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " to " << c.b;
+    for (const AngleCase& c : cases) {
+        EXPECT_NEAR(Mathf::DeltaAngle(c.a, c.b), c.expected, 1e-4f) << c.a << " to " << c.b;
+    }
 }
 
 TEST(MathfTest, MoveTowardsAngleGoesTheShortWayAndReturnsTheTarget) {
