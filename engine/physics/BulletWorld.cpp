@@ -1,0 +1,29 @@
+#include "engine/physics/BulletWorld.h"
+
+namespace petri {
+
+BulletWorld::BulletWorld(const ContactFilter& filter)
+    : _dispatcher(&_configuration, filter), _world(&_dispatcher, &_broadphase, &_configuration) {
+    // Pairs are found once per step over the whole tree instead of once per moved collider.
+    _broadphase.m_deferedcollide = true;
+}
+
+void BulletWorld::Add(ColliderBody& body) { _world.addCollisionObject(&body.Object()); }
+
+void BulletWorld::Remove(ColliderBody& body) { _world.removeCollisionObject(&body.Object()); }
+
+void BulletWorld::Apply(ColliderBody& body, ColliderBody::Change change) {
+    if (change == ColliderBody::Change::None) return;
+    // The pair algorithms were made for the old shape; the pairs themselves stay.
+    if (change == ColliderBody::Change::Reshaped)
+        _broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.Object().getBroadphaseHandle(), &_dispatcher);
+    _world.updateSingleAabb(&body.Object());
+}
+
+void BulletWorld::DetectContacts() {
+    // Every body's AABB was updated when it was synced, so the world's own pass over all is skipped.
+    _world.computeOverlappingPairs();
+    _dispatcher.dispatchAllCollisionPairs(_broadphase.getOverlappingPairCache(), _world.getDispatchInfo(), &_dispatcher);
+}
+
+}  // namespace petri

@@ -1,0 +1,36 @@
+#pragma once
+#include <btBulletCollisionCommon.h>
+
+#include "engine/physics/ColliderBody.h"
+#include "engine/physics/FilteredDispatcher.h"
+
+namespace petri {
+
+class ContactFilter;
+
+// The Bullet collision world: a dynamic AABB tree broadphase with its pair cache, and the filtered
+// narrowphase. No dynamics.
+class BulletWorld {
+public:
+    explicit BulletWorld(const ContactFilter& filter);
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    void Add(ColliderBody& body);
+    void Remove(ColliderBody& body);
+    // Brings the broadphase up to date with what a sync changed.
+    void Apply(ColliderBody& body, ColliderBody::Change change);
+    // Finds the overlapping pairs and their contact points: the dispatcher's manifolds afterwards.
+    void DetectContacts();
+
+    btCollisionWorld& CollisionWorld() { return _world; }
+    btDispatcher& Dispatcher() { return _dispatcher; }
+
+private:
+    btDefaultCollisionConfiguration _configuration;
+    FilteredDispatcher _dispatcher;
+    btDbvtBroadphase _broadphase;
+    btCollisionWorld _world;
+};
+
+}  // namespace petri

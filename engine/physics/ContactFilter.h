@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/PhysicsLayers.h"
+
+namespace petri {
+
+class Collider;
+class ColliderBody;
+
+// Which pairs of colliders may touch: the layer collision matrix, pairs told to ignore each other,
+// and the rule that a contact needs a rigidbody on one side and never joins two colliders of the
+// same rigidbody.
+class ContactFilter {
+public:
+    ContactFilter() { _layerMasks.fill(~0u); }
+
+    // Layers must be valid (0..31).
+    void IgnoreLayers(int a, int b, bool ignore);
+    bool LayersMeet(int a, int b) const { return LayerBit(a) && (_layerMasks[a] & LayerBit(b)); }
+
+    // An ignored pair stays ignored while its colliders are disabled, until one is destroyed.
+    void IgnorePair(const Collider& a, const Collider& b, bool ignore);
+    bool PairIgnored(const Collider& a, const Collider& b) const;
+    // Drops the pairs of a collider that is going away.
+    void Forget(const Collider& collider);
+
+    bool Allows(const ColliderBody& a, const ColliderBody& b) const;
+
+private:
+    std::array<std::uint32_t, kLayerCount> _layerMasks;
+    std::unordered_map<const Collider*, std::vector<const Collider*>> _ignored;  // both directions
+};
+
+}  // namespace petri

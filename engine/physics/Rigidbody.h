@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/scene/Component.h"
+
+namespace petri {
+
+// Makes the colliders of its object and of the objects below it a body whose contacts are
+// reported; a pair of colliders with no rigidbody between them never reports. No dynamics run, so
+// the flags are kept as data for the game to read.
+class Rigidbody : public Component {
+public:
+    bool isKinematic = false;
+    bool useGravity = true;
+};
+
+}  // namespace petri
