@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace petri {
 
@@ -11,6 +12,9 @@ public:
     virtual ~Asset() = default;
     const std::string& AssetName() const { return _assetName; }
     void SetAssetName(std::string name) { _assetName = std::move(name); }
+    // Rules across fields that a field list cannot state; each text is one error, and any error
+    // stops the load.
+    virtual std::vector<std::string> Validate() const { return {}; }
 
 private:
     std::string _assetName;

@@ -174,6 +174,10 @@ void Content::ReadAssetFields(const std::vector<PendingAsset>& pending, std::vec
         entry.kind->read(*entry.asset, reader);
         reader.ReportUnknownKeys();
     }
+    for (const PendingAsset& entry : pending) {
+        ReadContext context(entry.file, errors, *this, nullptr);
+        for (const std::string& problem : entry.asset->Validate()) context.Error(entry.path + "/fields", problem);
+    }
 }
 
 void Content::CheckScenes(std::vector<LoadError>& errors) {

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "game/level/UpgradeType.h"
+
+namespace petri {
+
+// One upgradable stat of a locomotive: the price of each step and the stat value at each level.
+// Level L applies Values[L - 1]; level 0 keeps the template's own value.
+struct DataCardUpgrade {
+    UpgradeType Type = UpgradeType::Armor;
+    std::vector<int> Prices;
+    std::vector<float> Values;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Prices", Prices);
+        v("Values", Values);
+    }
+};
+
+}  // namespace petri

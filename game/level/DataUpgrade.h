@@ -1,0 +1,18 @@
+#pragma once
+#include "game/level/UpgradeType.h"
+
+namespace petri {
+
+// A (stat, level) pair.
+struct DataUpgrade {
+    UpgradeType Type = UpgradeType::Armor;
+    int Level = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("Type", Type);
+        v("Level", Level);
+    }
+};
+
+}  // namespace petri

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace petri {
+
+// Registers the content records and scene components of the level flow that content may name.
+void RegisterLevelKinds();
+
+}  // namespace petri

@@ -1,0 +1,29 @@
+#include "game/level/PoolDatabase.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace petri {
+
+const PoolData* PoolDatabase::FindPoolOfType(EnemyType type) const {
+    if (!_dictionaryPool) {
+        _dictionaryPool.emplace();
+        for (const PoolData& entry : poolData) _dictionaryPool->emplace(entry.Type, entry);
+    }
+    const auto it = _dictionaryPool->find(type);
+    if (it != _dictionaryPool->end()) return &it->second;
+    Log::Error("Can't find enemy of type {} in Pool Database", EnumName(type));
+    return nullptr;
+}
+
+std::vector<std::string> PoolDatabase::Validate() const {
+    std::vector<std::string> errors;
+    std::set<EnemyType> seen;
+    for (std::size_t i = 0; i < poolData.size(); ++i)
+        if (!seen.insert(poolData[i].Type).second)
+            errors.push_back(fmt::format("poolData/{}: the enemy type {} is already listed", i, EnumName(poolData[i].Type)));
+    return errors;
+}
+
+}  // namespace petri

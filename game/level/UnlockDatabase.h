@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "game/level/Unlockable.h"
+
+namespace petri {
+
+// Element i is unlocked by completing the level played while the stored LevelNum is i; an entry
+// may be null (nothing unlocked there).
+class UnlockDatabase : public Asset {
+public:
+    std::vector<const Unlockable*> unlockables;
+
+    template <class V>
+    void Fields(V& v) {
+        v("unlockables", unlockables);
+    }
+
+    // Null outside the list, or where the entry is empty.
+    const Unlockable* GetUnlock(int level) const;
+};
+
+}  // namespace petri

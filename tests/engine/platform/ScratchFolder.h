@@ -1,0 +1,34 @@
+#pragma once
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/platform/DataFolder.h"
+
+namespace petri::test {
+
+// A fresh, empty folder under the system's temporary folder, made the data folder while it lives;
+// removed with everything in it afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "petri-test-XXXXXX").string();
+        _path = mkdtemp(pattern.data());
+        DataFolder::Set(_path);
+    }
+    ~ScratchFolder() {
+        DataFolder::Set({});
+        std::error_code ignored;
+        std::filesystem::remove_all(_path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace petri::test
