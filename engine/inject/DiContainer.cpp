@@ -21,7 +21,7 @@ void* DiContainer::Find(std::type_index type) const {
 
 void DiContainer::BindConcrete(Component& component) {
     // The most derived object's address is the address of its concrete class.
-    Add(typeid(component), dynamic_cast<void*>(&component), component.Handle());
+    Add(typeid(component), dynamic_cast<void*>(&component), component.RefHandle());
 }
 
 void DiContainer::Inject(Component& component) const {

@@ -23,7 +23,7 @@ public:
     template <class T>
     void Bind(T& instance) {
         std::shared_ptr<Object*> handle;
-        if constexpr (std::is_base_of_v<Object, T>) handle = instance.Handle();
+        if constexpr (std::is_base_of_v<Object, T>) handle = instance.RefHandle();
         Add(typeid(T), static_cast<void*>(std::addressof(instance)), std::move(handle));
     }
     // Binds a component as its concrete class.

@@ -1,12 +1,21 @@
 #pragma once
+#include "engine/assets/FieldComponent.h"
 #include "engine/physics/Collider.h"
 
 namespace petri {
 
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public FieldComponent<CapsuleCollider, Collider> {
 public:
     // The scale along the axis stretches the height; the larger of the other two sizes the radius.
     ColliderShape WorldShape(Vec3 lossyScale) const override;
+
+    template <class V>
+    void Fields(V& v) {
+        Collider::Fields(v);
+        v("radius", radius);
+        v("height", height);
+        v("direction", direction);
+    }
 
     float radius = 0.5f;
     // End to end, caps included; a height below twice the radius leaves a sphere.

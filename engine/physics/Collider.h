@@ -26,6 +26,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+    template <class V>
+    void Fields(V& v) {
+        v("isTrigger", isTrigger);
+        v("center", center);
+    }
+
     bool isTrigger = false;
     // Offset of the shape's centre in the transform's local space.
     Vec3 center = Vec3::Zero();

@@ -18,7 +18,8 @@ public:
     // Set once Destroy was asked for; the object still exists until the end of the frame.
     bool IsDestroying() const { return _destroying; }
 
-    const std::shared_ptr<Object*>& Handle() const { return _handle; }
+    // Named so that game classes stay free to have a Handle() of their own.
+    const std::shared_ptr<Object*>& RefHandle() const { return _handle; }
 
 private:
     friend class World;

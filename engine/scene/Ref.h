@@ -11,8 +11,8 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* object) : _handle(object ? object->Handle() : nullptr) {}
-    Ref(T& object) : _handle(object.Handle()) {}
+    Ref(T* object) : _handle(object ? object->RefHandle() : nullptr) {}
+    Ref(T& object) : _handle(object.RefHandle()) {}
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
