@@ -1,0 +1,96 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Screen.h"
+
+namespace petri {
+
+UiSystem::UiSystem() : _world(World::Instance()) {
+    _renderKey = _world.render.Add([this] {
+        ProcessPointers();
+        Layout();
+    });
+    _pointerKey = _world.Service<Input>().pointer.Add([this](const PointerSample& sample) { _pending.push_back(sample); });
+}
+
+UiSystem::~UiSystem() {
+    _world.render.Remove(_renderKey);
+    if (auto* input = _world.FindService<Input>()) input->pointer.Remove(_pointerKey);
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(_canvases.begin(), _canvases.end(), &canvas) == _canvases.end()) _canvases.push_back(&canvas);
+}
+
+void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
+
+void UiSystem::ProcessPointers() {
+    if (_pending.empty()) return;
+    Layout();
+    const auto samples = std::move(_pending);
+    _pending.clear();
+    for (const PointerSample& sample : samples) _dispatcher.Dispatch(sample, Raycast(sample.position));
+}
+
+void UiSystem::Layout() {
+    for (Canvas* canvas : std::vector(_canvases)) {
+        if (!canvas->IsRootCanvas()) continue;
+        canvas->ApplyScreen();
+        canvas->rectTransform()->ApplyLayout();
+        RebuildLayoutGroups(canvas->transform());
+    }
+}
+
+void UiSystem::RebuildLayoutGroups(const Transform& node) const {
+    if (!node.gameObject().ActiveSelf()) return;
+    for (HorizontalLayoutGroup* group : node.gameObject().GetComponents<HorizontalLayoutGroup>())
+        if (group->Enabled()) group->RebuildNow();
+    for (const Transform* child : node.Children()) RebuildLayoutGroups(*child);
+}
+
+const DrawList2D& UiSystem::BuildDrawList() {
+    ProcessPointers();
+    Layout();
+    _drawList.Clear();
+    const float screenHeight = static_cast<float>(Screen::Height());
+    for (const Entry& entry : CollectInDrawOrder()) entry.graphic->Populate(_drawList, {entry.alpha, screenHeight});
+    return _drawList;
+}
+
+GameObject* UiSystem::Raycast(Vec2 screenPoint) {
+    const auto entries = CollectInDrawOrder();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+        if (it->raycastable && it->graphic->Raycast(screenPoint)) return &it->graphic->gameObject();
+    return nullptr;
+}
+
+std::vector<UiSystem::Entry> UiSystem::CollectInDrawOrder() const {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : _canvases)
+        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    std::vector<Entry> entries;
+    for (const Canvas* canvas : roots) Collect(canvas->transform(), 1, true, entries);
+    return entries;
+}
+
+void UiSystem::Collect(const Transform& node, float alpha, bool raycasts, std::vector<Entry>& out) const {
+    const GameObject& object = node.gameObject();
+    if (!object.ActiveSelf()) return;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->Enabled()) continue;
+        alpha *= group->Alpha();
+        raycasts = raycasts && group->BlocksRaycasts();
+    }
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->Enabled()) out.push_back({graphic, alpha, raycasts && graphic->RaycastTarget()});
+    for (const Transform* child : node.Children()) Collect(*child, alpha, raycasts, out);
+}
+
+}  // namespace petri
