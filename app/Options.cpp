@@ -18,8 +18,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--seed", o.seed, "Seed of the game's randomness (same seed, same run)");
     cli.add_option("--data-dir", o.dataDir, "Folder for the progress file, preferences and analytics");
     cli.add_option("--scene", o.scene, "Start a developer scene instead of the game");
-    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (needs --frames)");
-    cli.add_option("--frame-time", o.frameTime, "Headless frame time in seconds")->check(CLI::Range(0.001, 0.25));
+    cli.add_option("--screenshot", o.screenshot, "Draw offscreen and write a PNG of the last frame (needs --frames)");
+    cli.add_option("--frame-time", o.frameTime, "Frame time in seconds of headless and screenshot runs")->check(CLI::Range(0.001, 0.25));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {
@@ -35,6 +35,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (*levelsOpt) o.levels = levels;
     if (!o.screenshot.empty() && !o.frames)
         return {std::nullopt, 2, "petri-express: --screenshot needs --frames N\n"};
+    if (!o.screenshot.empty() && o.headless)
+        return {std::nullopt, 2, "petri-express: --screenshot draws, so it cannot run --headless\n"};
     return {o, 0, ""};
 }
 

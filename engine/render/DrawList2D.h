@@ -21,6 +21,8 @@ struct Quad2D {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     Color color = Color::White();
     const Image2D* image = nullptr;  // null: a plain colour
+    // A GL texture drawn instead of `image` (a render texture's colour), shown upright.
+    unsigned glTexture = 0;
     // Rounded corners in pixels; the renderer shades them so interface panels look like panels.
     float cornerRadius = 0;
     // Radial fill in 0..1 (clockwise from the top); 1 draws the whole quad.

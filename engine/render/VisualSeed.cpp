@@ -1,0 +1,9 @@
+#include "engine/render/VisualSeed.h"
+
+#include "engine/render/RenderRegistry.h"
+
+namespace petri {
+
+VisualSeed::VisualSeed() : value(RenderRegistry::Current().NextVisualSeed()) {}
+
+}  // namespace petri

@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/gl/FrameContext.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlStreamBuffer.h"
+#include "engine/render/gl/QuadInstance.h"
+
+namespace petri {
+
+// Draws a list of quads in one instanced call, in list order, blended over the scene without
+// writing depth: sprites, particles and blob shadows.
+class QuadPass {
+public:
+    QuadPass() = default;
+    ~QuadPass();
+    QuadPass(const QuadPass&) = delete;
+    QuadPass& operator=(const QuadPass&) = delete;
+
+    bool Init();
+    void Draw(const FrameContext& frame, const std::vector<QuadInstance>& quads, bool additive);
+
+private:
+    GlProgram _program;
+    GLint _viewProjection = -1;
+    GLuint _vao = 0;
+    GLuint _corners = 0;
+    GlStreamBuffer _instances;
+};
+
+}  // namespace petri
