@@ -1,0 +1,111 @@
+#pragma once
+#include <vector>
+
+#include "engine/assets/FieldComponent.h"
+#include "engine/core/Event.h"
+#include "engine/core/Vec3.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/enemies/ArenaBorders.h"
+#include "game/level/TrainControls.h"
+#include "game/train/Locomotive.h"
+#include "game/train/TrainJoystick.h"
+#include "game/train/TrainPath.h"
+#include "game/train/TrainTap.h"
+#include "game/train/Wagon.h"
+
+namespace petri {
+
+// The train: the chain of cars with the locomotive at its head, the path the locomotive leaves, and
+// every car laid on that path at a fixed spacing, so the train moves like a snake.
+class TrainController : public FieldComponent<TrainController> {
+public:
+    using Controls = TrainControls;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_betweenDistance", _betweenDistance);
+        v("_accelerateTime", _accelerateTime);
+        v("_angleZRotation", _angleZRotation);
+        v("_zRotationSmoothValue", _zRotationSmoothValue);
+        v("timeForReflection", timeForReflection);
+        v("_controlsType", _controlsType);
+        v("_keyboardSteering", _keyboardSteering);
+        v("joystick", joystick);
+        v("tap", tap);
+    }
+
+    void OnDestroy() override { onDeath.Clear(); }
+
+    // The locomotive at the head of the chain takes over; called once after it joined.
+    void Init();
+    void AddBorders(ArenaBorders& arena) { borders = &arena; }
+    // One physics step of the whole train.
+    void Move();
+    // The wagons' equipment acts.
+    void UpdateBehaviour();
+    // A wall contact of the locomotive: the direction of the next edge turn.
+    void CalculateReflection(Vec3 position, Vec3 inDirection, Vec3 inNormal, Vec3 contactPoint);
+    void UpdateWagonsHealthPositions();
+    void UpdateLocomotiveHealthPosition();
+
+    // A car joins: a locomotive always at the head, else at `position` (-1 appends).
+    void AddWagon(Wagon& wagon, int position);
+    // A car died: it leaves the chain and is held, inactive, for a revive.
+    void RemoveWagon(Wagon& wagon);
+    // Heals the car with the lowest share of its health that is not at its maximum.
+    void RepairLowHpWagon(float health);
+
+    Locomotive* GetLocomotive() const { return _locomotive; }
+    const std::vector<Wagon*>& Wagons() const { return _wagons; }
+    const std::vector<Wagon*>& DestroyedWagons() const { return _destroyedWagons; }
+    Transform* FirstWagonTransform() const { return _firstWagonTransform; }
+    const TrainPath& Path() const { return _points; }
+
+    Event<> onDeath;
+    float timeForReflection = 0.4f;
+    Ref<TrainJoystick> joystick;
+    Ref<TrainTap> tap;
+    Ref<ArenaBorders> borders;
+    // Where to turn after a wall contact; zero while no edge turn is pending.
+    Vec3 reflection = Vec3::Zero();
+    bool isControlsUsed = false;
+    // Seconds left of the edge turn; -1 until one starts.
+    float remainingReflectionTime = -1.0f;
+
+private:
+    float Spacing() const { return Mathf::Clamp(_betweenDistance, 0.1f, 5.0f); }
+    // Keeps only the chosen steering scheme.
+    void SetupControls();
+    void JoystickRotation();
+    void TapRotation();
+    // Tap steering driven by the "Horizontal" axis (A/D and the arrows).
+    void KeyboardRotation();
+    // Yaws the locomotive by horizontal × the turn rate; any turn counts as the player steering.
+    void YawBy(float horizontal);
+    float TurnRate() const;
+    void Drive();
+    void RecordPath();
+    void PlaceWagons();
+    void SetWagonPositions(Transform& wagonTransform);
+    // Eases the locomotive from standing to the target speed.
+    void Accelerate();
+
+    std::vector<Wagon*> _wagons;
+    std::vector<Wagon*> _destroyedWagons;
+    TrainPath _points;
+    Locomotive* _locomotive = nullptr;
+    Transform* _firstWagonTransform = nullptr;
+    float _betweenDistance = 1.2f;
+    float _accelerateTime = 2.0f;
+    float _angleZRotation = 45.0f;
+    float _zRotationSmoothValue = 1.0f;
+    float _currentSpeed = 0.0f;
+    float _baseSpeed = 0.0f;
+    TweenHandle _accelerateTween;
+    Controls _controlsType = Controls::Joystick;
+    // A/D and the arrows steer too, on top of the chosen scheme.
+    bool _keyboardSteering = true;
+};
+
+}  // namespace petri

@@ -1,0 +1,34 @@
+#pragma once
+#include <optional>
+#include <vector>
+
+#include "game/train/Mark.h"
+
+namespace petri {
+
+// The pose of a car laid on the recorded path.
+struct CarPose {
+    Vec3 position;
+    Quat rotation;
+};
+
+// The trail the locomotive leaves, oldest mark first, and the walk that lays the cars on it.
+class TrainPath {
+public:
+    void Record(Vec3 position, Quat rotation);
+
+    // Car `index` (1 for the first behind the locomotive) sits spacing × index behind the newest mark.
+    // None while the recorded path is shorter than that. The rearmost car passes `trim`, which drops
+    // the marks behind it so the path stays as long as the train.
+    std::optional<CarPose> Place(int index, float spacing, bool trim);
+
+    // Where a car joining the chain waits until the next step places it.
+    std::optional<Vec3> OldestPosition() const;
+
+    const std::vector<Mark>& Points() const { return _points; }
+
+private:
+    std::vector<Mark> _points;
+};
+
+}  // namespace petri

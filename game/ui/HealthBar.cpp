@@ -1,0 +1,61 @@
+#include "game/ui/HealthBar.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+
+namespace petri {
+
+void HealthBar::SetHealthBarData(Transform& targetTransform) {
+    const Transform* above = transform().Parent();
+    const Canvas* canvas = above ? above->gameObject().GetComponentInParent<Canvas>() : nullptr;
+    _targetCanvasRect = canvas ? canvas->rectTransform() : nullptr;
+    _healthBarRectTransform = dynamic_cast<RectTransform*>(&transform());
+    _camera = Camera::Main();
+    _objectToFollow = targetTransform;
+    RepositionHealthBar();
+}
+
+void HealthBar::RepositionHealthBar() {
+    if (!_camera || !_targetCanvasRect || !_healthBarRectTransform || !_objectToFollow) return;
+    const Vec3 v = _camera->WorldToViewportPoint(_objectToFollow->Position());
+    const Vec2 s = _targetCanvasRect->Size();
+    _healthBarRectTransform->SetAnchoredPosition({v.x * s.x - s.x / 2, v.y * s.y - s.y / 2});
+}
+
+void HealthBar::Init(float maxHealth) {
+    _maxHealth = maxHealth;
+    SetAlpha(0.0f);
+}
+
+void HealthBar::Refresh(float health) {
+    if (!_fillImage) return;
+    _fillImage->SetFillAmount(health / _maxHealth);
+    ShowFor(_fillImage->FillAmount());
+}
+
+void HealthBar::ShowFor(float fill) {
+    StopRoutine(_fadeCoroutine);
+    if (fill <= _notFadeHealthPercent / 100.0f) {
+        SetAlpha(1.0f);
+        return;
+    }
+    _fadeCoroutine = StartRoutine(Fade(2.0f));
+}
+
+void HealthBar::Reset() {
+    if (_fillImage) _fillImage->SetFillAmount(1.0f);
+    SetAlpha(0.0f);
+}
+
+void HealthBar::SetAlpha(float alpha) {
+    if (_canvasGroup) _canvasGroup->SetAlpha(alpha);
+}
+
+Routine HealthBar::Fade(float waitSeconds) {
+    SetAlpha(1.0f);
+    co_await WaitForSeconds(waitSeconds);
+    SetAlpha(0.0f);
+}
+
+}  // namespace petri

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/assets/FieldComponent.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace petri {
+
+class Camera;
+
+// The small bar over a unit: hidden until its health changes, shown for two seconds after every
+// change, and shown for good once the health is low.
+class HealthBar : public FieldComponent<HealthBar> {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("_maxHealth", _maxHealth);
+        v("_fillImage", _fillImage);
+        v("_canvasGroup", _canvasGroup);
+        v("_notFadeHealthPercent", _notFadeHealthPercent);
+    }
+
+    void SetHealthBarData(Transform& targetTransform);
+    // Puts the bar where its target is on screen.
+    void RepositionHealthBar();
+    virtual void Init(float maxHealth);
+    virtual void Refresh(float health);
+    void Reset();
+
+    Transform* ObjectToFollow() const { return _objectToFollow.Get(); }
+    float MaxHealth() const { return _maxHealth; }
+
+protected:
+    void SetAlpha(float alpha);
+    // Shows the bar for good when `fill` is low, else for two seconds.
+    void ShowFor(float fill);
+
+    float _maxHealth = 100.0f;
+    Ref<Image> _fillImage;
+
+private:
+    Routine Fade(float waitSeconds);
+
+    Ref<CanvasGroup> _canvasGroup;
+    float _notFadeHealthPercent = 30.0f;
+    Ref<RectTransform> _targetCanvasRect;
+    Ref<RectTransform> _healthBarRectTransform;
+    Ref<Transform> _objectToFollow;
+    Ref<Camera> _camera;
+    RoutineHandle _fadeCoroutine;
+};
+
+}  // namespace petri

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/EngineKinds.h"
+#include "engine/assets/Content.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/platform/Embedded.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/train/TrainController.h"
+#include "game/train/TrainKinds.h"
+#include "tests/game/train/TrainRig.h"
+
+namespace petri {
+namespace {
+
+const char* const kLocomotives[] = {"Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"};
+
+void LoadTrainTemplates() {
+    RegisterEngineKinds();
+    RegisterTrainKinds();
+    std::vector<ContentFile> files;
+    for (const char* name : {"Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling", "Wagon_Body"}) {
+        const std::string path = std::string("templates/") + name + ".json";
+        const auto text = embedded::Find("content", path);
+        ASSERT_TRUE(text) << path;
+        files.push_back({path, std::string(*text)});
+    }
+    const LoadResult result = Content::Instance().LoadFiles(std::move(files));
+    ASSERT_TRUE(result.Ok()) << result.ToString();
+}
+
+// The materials a template's renderers draw with: its look.
+std::multiset<std::string> Look(const GameObject& root) {
+    std::multiset<std::string> look;
+    for (const MeshRenderer* renderer : root.GetComponentsInChildren<MeshRenderer>(true))
+        look.insert(renderer->sharedMaterial() ? renderer->sharedMaterial()->Name() : "");
+    return look;
+}
+
+TEST(TrainContentTest, EachLocomotiveCarriesItsModelCollidersAndOwnLook) {
+    World world;
+    LoadTrainTemplates();
+    std::set<std::multiset<std::string>> looks;
+    for (const char* name : kLocomotives) {
+        SCOPED_TRACE(name);
+        const GameObject& root = Content::Instance().FindTemplate(name).Root();
+        const Locomotive* locomotive = root.GetComponent<Locomotive>();
+        ASSERT_NE(locomotive, nullptr);
+        ASSERT_NE(locomotive->LocomotiveTransform(), nullptr);
+        EXPECT_EQ(locomotive->LocomotiveTransform()->Parent(), &root.transform());
+        EXPECT_EQ(locomotive->WagonType(), WagonType::None);
+        // A solid body for the walls and a trigger for enemies and pickups.
+        ASSERT_NE(root.GetComponent<Rigidbody>(), nullptr);
+        ASSERT_NE(root.GetComponent<SphereCollider>(), nullptr);
+        EXPECT_FALSE(root.GetComponent<SphereCollider>()->isTrigger);
+        ASSERT_NE(locomotive->Collider(), nullptr);
+        EXPECT_TRUE(locomotive->Collider()->isTrigger);
+        EXPECT_GT(Look(root).size(), 5u);
+        looks.insert(Look(root));
+    }
+    EXPECT_EQ(looks.size(), 3u);
+}
+
+TEST(TrainContentTest, TheWagonBodyIsATouchableCar) {
+    World world;
+    LoadTrainTemplates();
+    const GameObject& root = Content::Instance().FindTemplate("Wagon_Body").Root();
+    const Wagon* wagon = root.GetComponent<Wagon>();
+    ASSERT_NE(wagon, nullptr);
+    EXPECT_EQ(wagon->MaxHealth(), 100.0f);
+    ASSERT_NE(wagon->Collider(), nullptr);
+    EXPECT_TRUE(wagon->Collider()->isTrigger);
+    EXPECT_NE(root.GetComponent<Rigidbody>(), nullptr);
+    EXPECT_FALSE(Look(root).empty());
+}
+
+TEST(TrainContentTest, ATrainOfTemplatesDrivesAndFollows) {
+    for (const char* name : kLocomotives) {
+        SCOPED_TRACE(name);
+        World world;
+        LoadTrainTemplates();
+        test::TrainRig rig(100);
+        rig.locomotive = Content::Instance().FindTemplate(name).Instantiate().GetComponent<Locomotive>();
+        rig.train->AddWagon(*rig.locomotive, -1);
+        rig.train->Init();
+        std::vector<Wagon*> wagons;
+        for (int i = 0; i < 3; ++i) {
+            wagons.push_back(Content::Instance().FindTemplate("Wagon_Body").Instantiate().GetComponent<Wagon>());
+            rig.train->AddWagon(*wagons.back(), -1);
+        }
+        rig.Drive();
+        world.RunFor(4.0);
+        const Vec3 head = rig.locomotive->transform().Position();
+        EXPECT_GT(head.z, 10.0f);  // under way after the start-up acceleration
+        const float newest = head.z - rig.locomotive->FirstWagonDistanceOffset();
+        for (std::size_t i = 0; i < wagons.size(); ++i)
+            EXPECT_NEAR(wagons[i]->transform().Position().z, newest - 1.2f * static_cast<float>(i + 1), 1e-3f) << i;
+        EXPECT_EQ(wagons.back()->transform().LocalScale(), Vec3::One());  // scaled in
+    }
+}
+
+}  // namespace
+}  // namespace petri
