@@ -1,0 +1,18 @@
+#include "game/pickups/PickupKinds.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/pickups/Coin.h"
+#include "game/pickups/CoinHolder.h"
+#include "game/pickups/CoinMagnet.h"
+#include "game/pickups/ItemMagnet.h"
+
+namespace petri {
+
+void RegisterPickupKinds() {
+    ComponentRegistry::Register<Coin>("Coin");
+    ComponentRegistry::Register<CoinHolder>("CoinHolder");
+    ComponentRegistry::Register<CoinMagnet>("CoinMagnet");
+    ComponentRegistry::Register<ItemMagnet>("ItemMagnet");
+}
+
+}  // namespace petri

@@ -1,0 +1,28 @@
+#include "game/ui/LevelUiKinds.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/ui/LosePopup.h"
+#include "game/ui/MultiplierArrow.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/ProgressIcons.h"
+#include "game/ui/RevivePopup.h"
+#include "game/ui/RewardMultiplier.h"
+#include "game/ui/WavesPanel.h"
+#include "game/ui/WavesProgress.h"
+#include "game/ui/WinPopup.h"
+
+namespace petri {
+
+void RegisterLevelUiKinds() {
+    ComponentRegistry::Register<ProgressIcons>("ProgressIcons");
+    ComponentRegistry::Register<WavesProgress>("WavesProgress");
+    ComponentRegistry::Register<WavesPanel>("WavesPanel");
+    ComponentRegistry::Register<RevivePopup>("RevivePopup");
+    ComponentRegistry::Register<WinPopup>("WinPopup");
+    ComponentRegistry::Register<LosePopup>("LosePopup");
+    ComponentRegistry::Register<PausePopup>("PausePopup");
+    ComponentRegistry::Register<RewardMultiplier>("RewardMultiplier");
+    ComponentRegistry::Register<MultiplierArrow>("MultiplierArrow");
+}
+
+}  // namespace petri
