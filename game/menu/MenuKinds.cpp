@@ -1,0 +1,22 @@
+#include "game/menu/MenuKinds.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/menu/LocomotiveVisualizer.h"
+#include "game/menu/MetaManager.h"
+#include "game/menu/SelectLocomotivePopup.h"
+#include "game/menu/SwipeController.h"
+#include "game/menu/UpgradeCard.h"
+#include "game/menu/UpgradeCardsPanel.h"
+
+namespace petri {
+
+void RegisterMenuKinds() {
+    ComponentRegistry::Register<SwipeController>("SwipeController");
+    ComponentRegistry::Register<LocomotiveVisualizer>("LocomotiveVisualizer");
+    ComponentRegistry::Register<UpgradeCard>("UpgradeCard");
+    ComponentRegistry::Register<UpgradeCardsPanel>("UpgradeCardsPanel");
+    ComponentRegistry::Register<SelectLocomotivePopup>("SelectLocomotivePopup");
+    ComponentRegistry::Register<MetaManager>("MetaManager");
+}
+
+}  // namespace petri
