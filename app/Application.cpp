@@ -2,10 +2,22 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <iostream>
 
+#include "app/DeveloperScenes.h"
 #include "engine/core/Log.h"
+#include "engine/assets/Content.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppLoop.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "game/GameContent.h"
+#include "game/ads/sdk/MediationSdk.h"
 
 namespace petri {
 namespace {
@@ -14,17 +26,56 @@ std::atomic<bool> stopRequested{false};
 
 void OnSignal(int) { stopRequested = true; }
 
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 }  // namespace
 
 int Application::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Random::InitState(_options.seed);
-    return RunHeadless();
+    return _options.headless ? RunHeadless() : RunWindowed();
+}
+
+int Application::Prepare(World& world) const {
+    if (!_options.dataDir.empty()) DataFolder::Set(_options.dataDir);
+    RegisterGameContent();
+    const LoadResult content = Content::Instance().LoadEmbedded();
+    if (!content.Ok()) {
+        std::cerr << "petri-express: the game's content is broken; nothing was started.\n" << content.ToString() << "\n";
+        return 1;
+    }
+    return StartScene(world) ? 0 : 2;
+}
+
+bool Application::StartScene(World& world) const {
+    if (_options.scene.empty()) {
+        if (world.HasScene(0)) {
+            world.LoadScene(0);
+            return true;
+        }
+        // Until the main menu is in the content, the drivable train is what there is to play.
+        Log::Info("The main menu is not in the content yet; starting the train sandbox.");
+    }
+    const std::string name = _options.scene.empty() ? "train-sandbox" : _options.scene;
+    auto build = DeveloperScenes::Find(name);
+    if (!build) {
+        std::cerr << "petri-express: no developer scene \"" << name << "\"; there are: " << Joined(DeveloperScenes::Names())
+                  << "\n";
+        return false;
+    }
+    world.RegisterScene(DeveloperScenes::kSceneIndex, name, std::move(build));
+    world.LoadScene(DeveloperScenes::kSceneIndex);
+    return true;
 }
 
 int Application::RunHeadless() {
     World world;
+    if (const int status = Prepare(world)) return status;
     Log::Info("Running the world headless at {:.4f} s per frame{}.", _options.frameTime,
               _options.frames ? fmt::format(" for {} frames", *_options.frames) : std::string(" until interrupted"));
     long long frames = 0;
@@ -33,6 +84,44 @@ int Application::RunHeadless() {
         ++frames;
     }
     Log::Info("Stopped after {} frames, {:.2f} s of game time.", frames, Time::SecondsPrecise());
+    return 0;
+}
+
+int Application::RunWindowed() {
+    const bool picture = !_options.screenshot.empty();
+    // A picture needs no display: Mesa draws it offscreen.
+    if (picture) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Window::Opened opened = Window::Open({.visible = !picture});
+    if (!opened.window) {
+        std::cerr << "petri-express: " << opened.message << "\n";
+        return 1;
+    }
+    Window& window = *opened.window;
+    World world;
+    window.UpdateScreen();
+    Renderer& renderer = world.Service<Renderer>();
+    if (!renderer.Init()) {
+        std::cerr << "petri-express: this OpenGL ES context cannot run the renderer (the log says why)\n";
+        return 1;
+    }
+    MediationSdk::Instance().SetInteractive(true);  // advertisements wait for the player
+    if (const int status = Prepare(world)) return status;
+
+    AppLoop loop(world, window);
+    loop.inputHook = &Input::HandleEvent;
+    loop.stopRequested = [] { return stopRequested.load(); };
+    Image2D shot;
+    if (picture) loop.afterFrame = [&](long long frame) {
+        if (frame == *_options.frames) shot = renderer.ReadScreen();
+    };
+    const long long frames = loop.Run({_options.frames, picture ? std::optional(_options.frameTime) : std::nullopt});
+    Log::Info("Stopped after {} frames, {:.2f} s of game time.", frames, Time::SecondsPrecise());
+    if (!picture) return 0;
+    if (shot.rgba.empty() || !WritePng(_options.screenshot, shot)) {
+        std::cerr << "petri-express: could not write the screenshot to " << _options.screenshot << "\n";
+        return 1;
+    }
+    Log::Info("Wrote a {}x{} screenshot to {}.", shot.width, shot.height, _options.screenshot);
     return 0;
 }
 

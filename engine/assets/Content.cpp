@@ -104,7 +104,7 @@ void Content::DeclareAssets(const ParsedFile& file, std::vector<PendingAsset>& p
     if (!file.json.is_array()) return context.Mismatch("", "an array of data assets", file.json);
     for (std::size_t i = 0; i < file.json.size(); ++i) {
         const Json& entry = file.json[i];
-        const std::string path = "/" + std::to_string(i);
+        const std::string path = fmt::format("/{}", i);  // GCC 12 misreads "/" + to_string under -O2
         if (!entry.is_object()) {
             context.Mismatch(path, "{\"kind\": ..., \"name\": ..., \"fields\": {...}}", entry);
             continue;

@@ -1,0 +1,41 @@
+#include "game/GameContent.h"
+
+#include "engine/EngineKinds.h"
+#include "game/ads/AdsKinds.h"
+#include "game/data/DataKinds.h"
+#include "game/enemies/EnemiesKinds.h"
+#include "game/level/LevelKinds.h"
+#include "game/level/injection/RegisterInjectionComponents.h"
+#include "game/menu/MenuKinds.h"
+#include "game/modules/ModuleKinds.h"
+#include "game/pickups/PickupKinds.h"
+#include "game/toolkit/pool/RegisterPoolContent.h"
+#include "game/toolkit/screen/ScreenKinds.h"
+#include "game/toolkit/tween/RegisterTweenComponents.h"
+#include "game/train/TrainKinds.h"
+#include "game/ui/LevelUiKinds.h"
+
+namespace petri {
+
+void RegisterGameContent() {
+    static const bool registered = [] {
+        RegisterEngineKinds();
+        RegisterLevelKinds();
+        RegisterInjectionComponents();
+        RegisterDataKinds();
+        RegisterPoolContent();
+        RegisterScreenKinds();
+        RegisterTweenComponents();
+        RegisterTrainKinds();
+        RegisterEnemiesKinds();
+        RegisterModuleKinds();
+        RegisterPickupKinds();
+        RegisterLevelUiKinds();
+        RegisterMenuKinds();
+        RegisterAdsKinds();
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace petri
