@@ -54,12 +54,13 @@ int Application::Prepare(World& world) const {
 
 bool Application::StartScene(World& world) const {
     if (_options.scene.empty()) {
-        if (world.HasScene(0)) {
+        if (world.HasScene(0) && world.HasScene(1)) {
             world.LoadScene(0);
             return true;
         }
-        // Until the main menu is in the content, the drivable train is what there is to play.
-        Log::Info("The main menu is not in the content yet; starting the train sandbox.");
+        // Until the menu and the level scene are in the content, the drivable train is what there
+        // is to play.
+        Log::Info("The menu and level scenes are not in the content yet; starting the train sandbox.");
     }
     const std::string name = _options.scene.empty() ? "train-sandbox" : _options.scene;
     auto build = DeveloperScenes::Find(name);

@@ -174,9 +174,12 @@ World::BuildBatch::~BuildBatch() {
 }
 
 void World::Activate(Component& c) {
+    // Outside a frame a destroy is immediate, so the callbacks may remove the component under us.
+    const Ref<Component> alive(&c);
     if (!c._awoken) {
         c._awoken = true;
         c.Awake();
+        if (!alive) return;
     }
     if (c._enabled && c.gameObject().ActiveInHierarchy()) Enable(c);
 }
@@ -189,8 +192,9 @@ void World::Deactivate(Component& c) {
 void World::Enable(Component& c) {
     if (c._enabledCalled) return;
     c._enabledCalled = true;
+    const Ref<Component> alive(&c);
     c.OnEnable();
-    if (!c._enabledCalled) return;  // disabled itself in OnEnable
+    if (!alive || !c._enabledCalled) return;  // destroyed or disabled itself in OnEnable
     if (c._started) AddToUpdates(c);
     else if (!c._queuedForStart) {
         c._queuedForStart = true;
@@ -228,9 +232,11 @@ void World::HierarchyActivityChanged(GameObject& object, bool active) {
 
 void World::PropagateActive(GameObject& object, bool active) {
     // Components or children added or removed by the callbacks are handled by their own paths.
-    std::vector<Component*> components;
-    for (auto& c : object._components) components.push_back(c.get());
-    for (Component* c : components) {
+    std::vector<Ref<Component>> components;
+    for (auto& c : object._components) components.emplace_back(c.get());
+    for (auto& ref : components) {
+        Component* c = ref.Get();
+        if (!c) continue;
         if (active) {
             if (_buildDepth > 0) _pendingAwakes.push_back(c);
             else Activate(*c);

@@ -116,6 +116,18 @@ TEST(LifecycleTest, DestroyingAComponentKeepsTheObject) {
     EXPECT_EQ(log.back(), "a.OnDestroy");
 }
 
+TEST(LifecycleTest, AComponentDestroyingItselfInAwakeBetweenFramesIsGoneSafely) {
+    World world;
+    struct SelfRemover : Component {
+        void Awake() override { Destroy(*this); }
+        void OnEnable() override { ADD_FAILURE() << "a destroyed component was enabled"; }
+    };
+    auto& go = GameObject::Create("a");
+    go.AddComponent<SelfRemover>();
+    EXPECT_EQ(go.GetComponent<SelfRemover>(), nullptr);
+    world.Frame(0.02);
+}
+
 TEST(LifecycleTest, InstantiateCopiesTheTreeAndWakesItWhole) {
     World world;
     struct Pointer : Component {
