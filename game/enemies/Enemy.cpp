@@ -59,6 +59,7 @@ void Enemy::TakeDamage(float damage) {
     _health -= damage;
     if (_health <= 0 && !_isDead) {
         _isRecruited = false;
+        if (_healthBar) _healthBar->Recruit(false);
         SetOutline(false, Color::Clear());
         _recruitedCoroutine = {};
         _isDead = true;
@@ -109,6 +110,7 @@ void Enemy::Recruit(float duration, float damage, Color color) {
 Routine Enemy::RecruitRoutine(float duration, float damage, Color color) {
     SetOutline(true, color);
     _isRecruited = true;
+    if (_healthBar) _healthBar->Recruit(true);
     const float start = Time::Seconds();
     Ref<Enemy> victim = FirstEnemyInRange(kRecruitVictimRange);
     while (Time::Seconds() <= start + duration) {
@@ -120,6 +122,7 @@ Routine Enemy::RecruitRoutine(float duration, float damage, Color color) {
     _recruitedCoroutine = {};
     _target = _poolManager ? _poolManager->Target() : nullptr;
     _isRecruited = false;
+    if (_healthBar) _healthBar->Recruit(false);
     SetOutline(false, color);
     TakeDamage(damage);
 }

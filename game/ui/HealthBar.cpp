@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 
 namespace petri {
@@ -31,16 +32,30 @@ void HealthBar::Init(float maxHealth) {
 void HealthBar::Refresh(float health) {
     if (!_fillImage) return;
     _fillImage->SetFillAmount(health / _maxHealth);
-    ShowFor(_fillImage->FillAmount());
+    ShowChange(_fillImage->FillAmount());
 }
 
-void HealthBar::ShowFor(float fill) {
+void HealthBar::ShowChange(float fill) {
+    ScaleImpulse();
     StopRoutine(_fadeCoroutine);
     if (fill <= _notFadeHealthPercent / 100.0f) {
         SetAlpha(1.0f);
         return;
     }
     _fadeCoroutine = StartRoutine(Fade(2.0f));
+}
+
+void HealthBar::ScaleImpulse() {
+    _scaleTweener.Kill();
+    _scaleTweener =
+        Tween::Scale(transform(), _scaleImpulseValue, 0.1f).From(Vec3::One()).SetLoops(2, LoopType::Yoyo);
+}
+
+void HealthBar::Recruit(bool isRecruit) {
+    if (!_fillImage) return;
+    const HealthBarSprite& look = isRecruit ? _recruitedSprite : _defaultSprite;
+    _fillImage->SetSprite(look.sprite);
+    _fillImage->SetColor(look.color);
 }
 
 void HealthBar::Reset() {

@@ -2,9 +2,11 @@
 #include "engine/assets/FieldComponent.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/HealthBarSprite.h"
 
 namespace petri {
 
@@ -20,6 +22,9 @@ public:
         v("_fillImage", _fillImage);
         v("_canvasGroup", _canvasGroup);
         v("_notFadeHealthPercent", _notFadeHealthPercent);
+        v("_defaultSprite", _defaultSprite);
+        v("_recruitedSprite", _recruitedSprite);
+        v("_scaleImpulseValue", _scaleImpulseValue);
     }
 
     void SetHealthBarData(Transform& targetTransform);
@@ -27,6 +32,12 @@ public:
     void RepositionHealthBar();
     virtual void Init(float maxHealth);
     virtual void Refresh(float health);
+    // A short swell of the whole bar, so a change catches the eye.
+    virtual void ScaleImpulse();
+    // The fill takes the recruited look, or the default one again; bars of units that are never
+    // recruited may leave both unset.
+    void Recruit(bool isRecruit);
+    // Full and hidden, for a unit coming back from its pool.
     void Reset();
 
     Transform* ObjectToFollow() const { return _objectToFollow.Get(); }
@@ -34,8 +45,8 @@ public:
 
 protected:
     void SetAlpha(float alpha);
-    // Shows the bar for good when `fill` is low, else for two seconds.
-    void ShowFor(float fill);
+    // The pulse, then the bar shown for good when `fill` is low, else for two seconds.
+    void ShowChange(float fill);
 
     float _maxHealth = 100.0f;
     Ref<Image> _fillImage;
@@ -45,11 +56,15 @@ private:
 
     Ref<CanvasGroup> _canvasGroup;
     float _notFadeHealthPercent = 30.0f;
+    HealthBarSprite _defaultSprite;
+    HealthBarSprite _recruitedSprite;
+    float _scaleImpulseValue = 1.3f;
     Ref<RectTransform> _targetCanvasRect;
     Ref<RectTransform> _healthBarRectTransform;
     Ref<Transform> _objectToFollow;
     Ref<Camera> _camera;
     RoutineHandle _fadeCoroutine;
+    TweenHandle _scaleTweener;
 };
 
 }  // namespace petri
