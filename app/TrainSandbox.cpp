@@ -1,14 +1,9 @@
 #include "app/TrainSandbox.h"
 
-#include <string>
-#include <vector>
-
 #include "app/TrainSandboxDirector.h"
-#include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/platform/Embedded.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "engine/render/FloorRenderer.h"
@@ -18,10 +13,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/GameContent.h"
 #include "game/enemies/ArenaBorders.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainJoystick.h"
-#include "game/train/TrainKinds.h"
 
 namespace petri {
 namespace {
@@ -30,17 +25,13 @@ constexpr float kHalfWidth = 9;
 constexpr float kHalfDepth = 15;
 constexpr int kWagons = 4;
 
-// The train's templates, unless the game's content is loaded already.
+// The game's content, unless it is loaded already: the train's templates name health bars, bullets
+// and effects of other files.
 bool LoadTrainTemplates() {
     Content& content = Content::Instance();
     if (content.IsLoaded()) return true;
-    RegisterEngineKinds();
-    RegisterTrainKinds();
-    std::vector<ContentFile> files;
-    for (const std::string& path : embedded::List("content"))
-        if (path.starts_with("templates/Locomotive_") || path.starts_with("templates/Wagon_Body"))
-            files.push_back({path, std::string(*embedded::Find("content", path))});
-    const LoadResult result = content.LoadFiles(std::move(files));
+    RegisterGameContent();
+    const LoadResult result = content.LoadEmbedded();
     if (!result.Ok()) Log::Error("The train sandbox cannot load its templates:\n{}", result.ToString());
     return result.Ok();
 }

@@ -25,7 +25,7 @@ void RegisterModuleKinds() {
     ComponentRegistry::Register<WagonManager>("WagonManager");
     ComponentRegistry::Register<WagonCreator>("WagonCreator");
     ComponentRegistry::Register<BodyCreateManager>("BodyCreateManager");
-//HOLD    ComponentRegistry::Register<WagonMergingVFX>("WagonMergingVFX");
+    ComponentRegistry::Register<WagonMergingVFX>("WagonMergingVFX");
     ComponentRegistry::Register<ShieldEffect>("ShieldEffect");
     ComponentRegistry::Register<TrailsController>("TrailsController");
     ComponentRegistry::Register<Spline>("Spline");

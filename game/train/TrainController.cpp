@@ -1,12 +1,14 @@
 #include "game/train/TrainController.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/train/MergePair.h"
 #include "game/train/TrainSteering.h"
 
 namespace petri {
@@ -36,13 +38,17 @@ void TrainController::SetupControls() {
     }
 }
 
-void TrainController::Accelerate() {
+// Always from standing, whatever the speed now: the train halts and speeds up again.
+void TrainController::Accelerate() { Accelerate(0.0f, _currentSpeed); }
+
+void TrainController::Accelerate(float from, float to) {
     _accelerateTween.Kill();
+    if (!_locomotive) return;
     Locomotive& locomotive = *_locomotive;
     _accelerateTween = Tween::To(
                            locomotive, [&locomotive] { return locomotive.MovementSpeed(); },
-                           [&locomotive](float speed) { locomotive.SetSpeed(speed); }, _currentSpeed, _accelerateTime)
-                           .From(0.0f);
+                           [&locomotive](float speed) { locomotive.SetSpeed(speed); }, to, _accelerateTime)
+                           .From(from);
 }
 
 void TrainController::Move() {
@@ -62,6 +68,10 @@ void TrainController::Move() {
 void TrainController::UpdateBehaviour() {
     for (std::size_t i = 1; i < _wagons.size(); ++i)
         if (WagonModule* module = _wagons[i]->Module()) module->Tick();
+    if (shieldTimer && shieldTimer->Tick(Time::FixedDeltaTime())) {
+        shieldTimer.reset();
+        ShowShield(false);
+    }
 }
 
 float TrainController::TurnRate() const {
@@ -160,27 +170,116 @@ void TrainController::AddWagon(Wagon& wagon, int position) {
         _wagons.insert(_wagons.begin() + position, &wagon);
     }
     wagon.Init(*this);
+    if (WagonModule* module = wagon.Module()) module->SetOffset(CountModules(*module));
     wagon.transform().SetParent(&transform(), true);
     SetWagonPositions(wagon.transform());
-    if (position == -1) {
-        wagon.transform().SetLocalScale(Vec3::Zero());
-        Tween::Scale(wagon.transform(), 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(0.2f);
+    if (position == -1) GrowIn(wagon.transform());
+    if (isLocomotive) return;
+    GrowTrails(1);
+    PayPenalty(1);
+    StopRoutine(_mergeCoroutine);
+    FillShieldEffect();
+    _mergeCoroutine = StartRoutine(CheckMergability());
+}
+
+int TrainController::CountModules(const WagonModule& module) const {
+    return static_cast<int>(std::count_if(_wagons.begin(), _wagons.end(), [&module](const Wagon* car) {
+        const WagonModule* other = car->Module();
+        return other && typeid(*other) == typeid(module);
+    }));
+}
+
+void TrainController::GrowIn(Transform& car) {
+    car.SetLocalScale(Vec3::Zero());
+    Tween::Scale(car, 1.0f, 0.3f).SetEase(Ease::OutBack).SetDelay(0.2f);
+}
+
+void TrainController::GrowTrails(int steps) {
+    TrailsController* trails = _locomotive ? _locomotive->Trails() : nullptr;
+    for (int i = 0; trails && i < std::abs(steps); ++i) {
+        if (steps > 0) trails->AddTrailTime();
+        else trails->RemoveTrailTime();
     }
-    if (isLocomotive || !_locomotive) return;
-    _currentSpeed -= _locomotive->SpeedPenalty();
+}
+
+void TrainController::PayPenalty(int cars) {
+    if (!_locomotive) return;
+    // A speed change under way is not stopped: it goes on writing its own values until it ends.
+    _currentSpeed -= _locomotive->SpeedPenalty() * static_cast<float>(cars);
     _locomotive->SetSpeed(_currentSpeed);
 }
 
-void TrainController::RemoveWagon(Wagon& wagon) {
+void TrainController::RemoveWagon(Wagon& wagon) { LeaveChain(wagon, _destroyedWagons); }
+
+void TrainController::RemoveWagonCompletely(Wagon& wagon) { LeaveChain(wagon, _removedWagons); }
+
+void TrainController::LeaveChain(Wagon& wagon, std::vector<Wagon*>& holder) {
     const auto it = std::find(_wagons.begin(), _wagons.end(), &wagon);
     if (it == _wagons.end()) return;
     _wagons.erase(it);
-    _destroyedWagons.push_back(&wagon);
+    FillShieldEffect();
+    holder.push_back(&wagon);
     if (&wagon == _locomotive) _firstWagonTransform = nullptr;
     wagon.gameObject().SetActive(false);
-    if (!_locomotive) return;
-    _currentSpeed += _locomotive->SpeedPenalty();
-    _locomotive->SetSpeed(_currentSpeed);
+    GrowTrails(-1);
+    PayPenalty(-1);
+}
+
+Routine TrainController::ResetWagonsRoutine() {
+    for (Wagon* car : _destroyedWagons) {
+        const bool isLocomotive = car == _locomotive;
+        if (isLocomotive) {
+            _firstWagonTransform = &car->transform();
+            _wagons.insert(_wagons.begin(), car);
+        } else {
+            _wagons.push_back(car);
+        }
+        SetWagonPositions(car->transform());
+        GrowIn(car->transform());
+        if (isLocomotive)
+            _locomotive->SetSpeed(_currentSpeed);
+        else
+            PayPenalty(1);
+        GrowTrails(1);
+        if (car->Collider()) car->Collider()->SetEnabled(false);
+        car->gameObject().SetActive(true);
+    }
+    _destroyedWagons.clear();
+    if (!_wagons.empty()) _wagons.front()->RepairWagon(20.0f, true, false);
+    RepairWagons(false);
+    co_await WaitForSeconds(1.0);
+    for (Wagon* car : _wagons)
+        if (car->Collider()) car->Collider()->SetEnabled(true);
+}
+
+Routine TrainController::CheckMergability() {
+    co_await WaitForSeconds(_mergeDelay);
+    if (!_wagonManager) co_return;
+    const auto pair = FindMergePair(_wagons, [this](WagonType type) { return _wagonManager->GetMaxLevel(type); });
+    if (pair) Merge(pair->front, pair->rear);
+    _wagonManager->SaveWagons();
+}
+
+void TrainController::Merge(int front, int rear) {
+    Wagon& first = *_wagons[static_cast<std::size_t>(front)];
+    Wagon& last = *_wagons[static_cast<std::size_t>(rear)];
+    const WagonType type = first.WagonType();
+    const int level = first.WagonLevel();
+    Log::Info("Found mergable wagons {} {}", EnumName(type), level);
+    _wagonManager->RemoveWagon(first);
+    _wagonManager->RemoveWagon(last);
+    // Shielded only when both were: a car that joined during a shield was never shielded.
+    const bool canTakeDamage = first.CanTakeDamage() || last.CanTakeDamage();
+    _wagons.erase(_wagons.begin() + rear);
+    _wagons.erase(_wagons.begin() + front);
+    GrowTrails(-2);
+    // The pair gives no speed back: only the new wagon's penalty applies, until the next wave start.
+    Wagon* merged = _wagonManager->GetWagonWithAdd(type, level + 1, false);
+    if (!merged) return;
+    merged->SetCanTakeDamagePosibility(canTakeDamage);
+    AddWagon(*merged, front);
+    UpdateWagonsHealthPositions();
+    onWagonMerged.Invoke(*merged);
 }
 
 void TrainController::RepairLowHpWagon(float health) {
@@ -191,6 +290,84 @@ void TrainController::RepairLowHpWagon(float health) {
     const auto damaged =
         std::find_if(byHealth.begin(), byHealth.end(), [](const Wagon* w) { return w->Health() != w->MaxHealth(); });
     if (damaged != byHealth.end()) (*damaged)->RepairWagon(health, false, true);
+}
+
+void TrainController::RepairWagons(bool isLocomotive) {
+    if (isLocomotive) {
+        if (!_wagons.empty()) _wagons.front()->RepairWagon(20.0f, true, false);
+        return;
+    }
+    for (std::size_t i = 1; i < _wagons.size(); ++i) _wagons[i]->RepairWagon(20.0f, true, false);
+}
+
+void TrainController::IncreaseSpeed(float multiplier) {
+    if (!_locomotive) return;
+    const float from = _currentSpeed;
+    _currentSpeed = _baseSpeed * multiplier - _locomotive->SpeedPenalty() * static_cast<float>(_wagons.size() - 1);
+    Accelerate(from, _currentSpeed);
+}
+
+void TrainController::UpdateSpeed() {
+    if (!_locomotive) return;
+    _currentSpeed = _baseSpeed - _locomotive->SpeedPenalty() * static_cast<float>(_wagons.size() - 1);
+    Accelerate();
+}
+
+void TrainController::SetShield(float duration) {
+    ShowShield(true);
+    shieldTimer.emplace(duration);
+}
+
+// Effects pair with cars by position: a car without one shifts the pairing of those behind it.
+void TrainController::ShowShield(bool isActive) {
+    if (effects.size() < _wagons.size()) FillShieldEffect();
+    for (std::size_t i = 0; i < _wagons.size(); ++i) {
+        _wagons[i]->SetCanTakeDamagePosibility(!isActive);
+        if (i < effects.size() && effects[i]) effects[i]->SetActivity(isActive);
+    }
+}
+
+void TrainController::FillShieldEffect() {
+    effects.clear();
+    for (const Wagon* car : _wagons)
+        if (ShieldEffect* effect = car->gameObject().GetComponentInChildren<ShieldEffect>()) effects.emplace_back(effect);
+}
+
+void TrainController::ReviveLocomotive() {
+    switch (_locomotiveReviveType) {
+        case ReviveType::All_Wagons:
+            ResetWagons();
+            break;
+        case ReviveType::Locomotive_Heal_Current_Wagons:
+            ReviveLocomotiveOnly();
+            RepairWagons(false);
+            break;
+        case ReviveType::Locomotive_Only:
+            ReviveLocomotiveOnly();
+            break;
+    }
+}
+
+bool TrainController::ReviveLocomotiveOnly() {
+    const auto dead = std::find_if(_destroyedWagons.begin(), _destroyedWagons.end(),
+                                   [](const Wagon* car) { return dynamic_cast<const Locomotive*>(car) != nullptr; });
+    if (dead == _destroyedWagons.end()) {
+        Log::Error("Can't revive that not existed");
+        return false;
+    }
+    Wagon& locomotive = **dead;
+    _destroyedWagons.erase(dead);
+    _firstWagonTransform = &locomotive.transform();
+    if (locomotive.Collider()) locomotive.Collider()->SetEnabled(false);
+    locomotive.gameObject().SetActive(true);
+    AddWagon(locomotive, -1);
+    _wagons.front()->RepairWagon(20.0f, true, false);
+    if (locomotive.Collider()) locomotive.Collider()->SetEnabled(true);
+    return true;
+}
+
+void TrainController::ToggleGodMode() {
+    if (_locomotive) _locomotive->ToggleGodMode();
 }
 
 }  // namespace petri

@@ -8,6 +8,7 @@
 #include "game/modules/Bullet.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/modules/RangedWeapon.h"
+#include "game/modules/TurretLocomotive.h"
 #include "game/train/Wagon.h"
 #include "tests/game/modules/FieldGetter.h"
 
@@ -74,6 +75,21 @@ TEST_F(ModuleContentTest, BulletsArePooledWithTheirFlight) {
     const auto* database = Content::Instance().Find<WagonDatabase>("Wagons");
     ASSERT_NE(database, nullptr);
     EXPECT_GE(database->DataWagons.size(), 2u);
+}
+
+TEST_F(ModuleContentTest, TheGatlingLocomotiveFiresAlongItsHeadingFromItsGun) {
+    GameObject& copy = Content::Instance().FindTemplate("Locomotive_Gatling").Instantiate();
+    auto* gatling = copy.GetComponent<TurretLocomotive>();
+    ASSERT_NE(gatling, nullptr);
+    const auto muzzle = GetField<Ref<Transform>>(*gatling, "_bulletPos");
+    ASSERT_TRUE(muzzle);
+    EXPECT_GT(Vec3::Dot(muzzle->Forward(), copy.transform().Forward()), 0.999f);
+    EXPECT_GT(muzzle->Position().y, 0.5f);
+    const auto gun = GetField<Ref<Transform>>(*gatling, "_gun");
+    ASSERT_TRUE(gun);
+    EXPECT_TRUE(muzzle->IsChildOf(*gun));
+    EXPECT_EQ(GetField<std::vector<Ref<ParticleSystem>>>(*gatling, "_muzzles").size(), 1u);
+    EXPECT_NE(GetField<const PoolableObjectData*>(*gatling, "_bullet"), nullptr);
 }
 
 }  // namespace

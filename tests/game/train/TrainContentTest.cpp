@@ -3,15 +3,14 @@
 #include <set>
 #include <string>
 
-#include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/platform/Embedded.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/GameContent.h"
+#include "game/modules/ModuleKinds.h"
 #include "game/train/TrainController.h"
-#include "game/train/TrainKinds.h"
 #include "tests/game/train/TrainRig.h"
 
 namespace petri {
@@ -19,17 +18,11 @@ namespace {
 
 const char* const kLocomotives[] = {"Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"};
 
+// The whole game content: the locomotives name health bars, bullets and muzzle flashes of other files.
 void LoadTrainTemplates() {
-    RegisterEngineKinds();
-    RegisterTrainKinds();
-    std::vector<ContentFile> files;
-    for (const char* name : {"Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling", "Wagon_Body"}) {
-        const std::string path = std::string("templates/") + name + ".json";
-        const auto text = embedded::Find("content", path);
-        ASSERT_TRUE(text) << path;
-        files.push_back({path, std::string(*text)});
-    }
-    const LoadResult result = Content::Instance().LoadFiles(std::move(files));
+    RegisterGameContent();
+    RegisterModuleKinds();
+    const LoadResult result = Content::Instance().LoadEmbedded();
     ASSERT_TRUE(result.Ok()) << result.ToString();
 }
 
