@@ -18,7 +18,7 @@ using test::RectOf;
 
 struct LayoutCase {
     const char* name;
-    test::RectSpec spec;
+    test::RectLayout layout;
     Rect expected;  // on the 1080 x 1920 screen
 };
 
@@ -27,7 +27,7 @@ class RectLayoutTest : public ::testing::TestWithParam<LayoutCase> {};
 TEST_P(RectLayoutTest, PlacesTheRectangleFromAnchorsPivotPositionAndSize) {
     World world;
     Canvas& canvas = MakeCanvas();
-    GameObject& element = MakeRect("element", canvas.transform(), GetParam().spec);
+    GameObject& element = MakeRect("element", canvas.transform(), GetParam().layout);
     EXPECT_TRUE(Near(RectOf(element).ScreenRect(), GetParam().expected));
 }
 

@@ -26,7 +26,7 @@ inline Canvas& MakeCanvas(const std::string& name = "Canvas") {
     return GameObject::CreateWith<RectTransform>(name).AddComponent<Canvas>();
 }
 
-struct RectSpec {
+struct RectLayout {
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
@@ -34,13 +34,13 @@ struct RectSpec {
     Vec2 sizeDelta{100, 100};
 };
 
-inline GameObject& MakeRect(const std::string& name, Transform& parent, const RectSpec& spec) {
+inline GameObject& MakeRect(const std::string& name, Transform& parent, const RectLayout& layout) {
     GameObject& object = GameObject::CreateWith<RectTransform>(name, &parent);
     RectTransform& rect = RectOf(object);
-    rect.SetAnchors(spec.anchorMin, spec.anchorMax);
-    rect.SetPivot(spec.pivot);
-    rect.SetSizeDelta(spec.sizeDelta);
-    rect.SetAnchoredPosition(spec.anchoredPosition);
+    rect.SetAnchors(layout.anchorMin, layout.anchorMax);
+    rect.SetPivot(layout.pivot);
+    rect.SetSizeDelta(layout.sizeDelta);
+    rect.SetAnchoredPosition(layout.anchoredPosition);
     return object;
 }
 
