@@ -13,11 +13,6 @@ constexpr float kShadowReach = 1.6f;
 
 }  // namespace
 
-FloorPass::~FloorPass() {
-    if (_vao) glDeleteVertexArrays(1, &_vao);
-    if (_corners) glDeleteBuffers(1, &_corners);
-}
-
 bool FloorPass::Init() {
     if (!_program.Build("floor", shaders::kFloorVertex, shaders::kFloorFragment)) return false;
     _viewProjection = _program.Uniform("uViewProj");
@@ -33,14 +28,7 @@ bool FloorPass::Init() {
     _lightColor = _program.Uniform("uLightColor");
     _sky = _program.Uniform("uSky");
     _ground = _program.Uniform("uGround");
-    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    glGenVertexArrays(1, &_vao);
-    glBindVertexArray(_vao);
-    glGenBuffers(1, &_corners);
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    _quad.Create();
     glBindVertexArray(0);
     return true;
 }
@@ -60,7 +48,7 @@ void FloorPass::Draw(const FrameContext& frame, RenderRegistry& registry) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glBindVertexArray(_vao);
+    _quad.Bind();
     for (FloorRenderer* floor : floors) {
         if (!frame.DrawsLayer(floor->gameObject().Layer())) continue;
         const Vec3 centre = floor->transform().Position();

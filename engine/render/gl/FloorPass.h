@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/UnitQuad.h"
 
 namespace petri {
 
@@ -10,7 +11,6 @@ class RenderRegistry;
 class FloorPass {
 public:
     FloorPass() = default;
-    ~FloorPass();
     FloorPass(const FloorPass&) = delete;
     FloorPass& operator=(const FloorPass&) = delete;
 
@@ -21,8 +21,7 @@ private:
     GlProgram _program;
     GLint _viewProjection = -1, _centre = -1, _extent = -1, _half = -1, _corner = -1, _rim = -1, _spacing = -1,
           _color = -1, _gridColor = -1, _lightDirection = -1, _lightColor = -1, _sky = -1, _ground = -1;
-    GLuint _vao = 0;
-    GLuint _corners = 0;
+    UnitQuad _quad;
 };
 
 }  // namespace petri

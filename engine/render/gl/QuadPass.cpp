@@ -4,22 +4,10 @@
 
 namespace petri {
 
-QuadPass::~QuadPass() {
-    if (_vao) glDeleteVertexArrays(1, &_vao);
-    if (_corners) glDeleteBuffers(1, &_corners);
-}
-
 bool QuadPass::Init() {
     if (!_program.Build("quads", shaders::kQuadVertex, shaders::kQuadFragment)) return false;
     _viewProjection = _program.Uniform("uViewProj");
-    const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    glGenVertexArrays(1, &_vao);
-    glBindVertexArray(_vao);
-    glGenBuffers(1, &_corners);
-    glBindBuffer(GL_ARRAY_BUFFER, _corners);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    _quad.Create();
     glBindBuffer(GL_ARRAY_BUFFER, _instances.Id());
     for (GLuint slot = 1; slot <= 4; ++slot) {
         glEnableVertexAttribArray(slot);
@@ -45,7 +33,7 @@ void QuadPass::Draw(const FrameContext& frame, const std::vector<QuadInstance>& 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
     _instances.Upload(quads.data(), quads.size() * sizeof(QuadInstance));
-    glBindVertexArray(_vao);
+    _quad.Bind();
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads.size()));
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);

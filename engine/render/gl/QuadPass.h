@@ -3,6 +3,7 @@
 
 #include "engine/render/gl/FrameContext.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/UnitQuad.h"
 #include "engine/render/gl/GlStreamBuffer.h"
 #include "engine/render/gl/QuadInstance.h"
 
@@ -13,7 +14,6 @@ namespace petri {
 class QuadPass {
 public:
     QuadPass() = default;
-    ~QuadPass();
     QuadPass(const QuadPass&) = delete;
     QuadPass& operator=(const QuadPass&) = delete;
 
@@ -23,8 +23,7 @@ public:
 private:
     GlProgram _program;
     GLint _viewProjection = -1;
-    GLuint _vao = 0;
-    GLuint _corners = 0;
+    UnitQuad _quad;
     GlStreamBuffer _instances;
 };
 
