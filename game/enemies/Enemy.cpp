@@ -1,3 +1,4 @@
+#include "game/enemies/EnemySearch.h"
 #include "game/enemies/Enemy.h"
 
 #include <algorithm>
@@ -282,12 +283,8 @@ bool Enemy::PushStep(Vec3 direction, Vec3& outReflection) {
 }
 
 Enemy* Enemy::FirstEnemyInRange(float maxRange) const {
-    const Vec3 position = transform().Position();
-    for (Enemy* other : LivingEnemies()) {
-        if (other == this || other->IsRecruited()) continue;
-        if ((other->transform().Position() - position).SqrMagnitude() <= maxRange) return other;
-    }
-    return nullptr;
+    return petri::FirstEnemyInRange(LivingEnemies(), transform().Position(), maxRange,
+                                    [this](const Enemy* other) { return other == this; });
 }
 
 const std::vector<Enemy*>& Enemy::LivingEnemies() const {

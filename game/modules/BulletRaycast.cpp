@@ -9,19 +9,11 @@
 #include "engine/scene/Transform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyDamageable.h"
+#include "game/enemies/EnemySearch.h"
 
 namespace petri {
 
 namespace {
-
-template <class Excluded>
-Enemy* FirstInRange(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, Excluded excluded) {
-    for (Enemy* enemy : enemies) {
-        if (enemy->IsRecruited() || excluded(enemy)) continue;
-        if ((enemy->transform().Position() - position).SqrMagnitude() <= maxRange) return enemy;
-    }
-    return nullptr;
-}
 
 template <class Accepts>
 Enemy* NearestInRing(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, float minRange, Accepts accepts) {
@@ -44,7 +36,7 @@ Enemy* NearestInRing(const std::vector<Enemy*>& enemies, Vec3 position, float ma
 }  // namespace
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, const Enemy* self) {
-    return FirstInRange(enemies, position, maxRange, [self](const Enemy* enemy) { return enemy == self; });
+    return FirstEnemyInRange(enemies, position, maxRange, [self](const Enemy* enemy) { return enemy == self; });
 }
 
 Enemy* BulletRaycast::ClosestEnemyNotRecruited(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
@@ -54,7 +46,7 @@ Enemy* BulletRaycast::ClosestEnemyNotRecruited(const std::vector<Enemy*>& enemie
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
                                    const std::vector<Enemy*>& self) {
-    return FirstInRange(enemies, position, maxRange, [&self](Enemy* enemy) {
+    return FirstEnemyInRange(enemies, position, maxRange, [&self](Enemy* enemy) {
         return std::find(self.begin(), self.end(), enemy) != self.end();
     });
 }
