@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LayerCollisionRules.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
@@ -13,6 +14,7 @@ void RegisterPhysicsKinds() {
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<LayerCollisionRules>("LayerCollisionRules");
 }
 
 }  // namespace petri

@@ -15,6 +15,12 @@ public:
     void Fields(V& v) {
         v("levels", levels);
     }
+
+    // The level played is picked by a remainder over the list, so it cannot be empty.
+    std::vector<std::string> Validate() const override {
+        if (levels.empty()) return {"levels: the list is empty; a level scene needs at least one level"};
+        return {};
+    }
 };
 
 }  // namespace petri
