@@ -4,8 +4,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 #include "app/DeveloperScenes.h"
+#include "app/autoplay/AutoplayBot.h"
 #include "engine/core/Log.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Random.h"
@@ -41,7 +43,7 @@ int Application::Run() {
     return _options.headless ? RunHeadless() : RunWindowed();
 }
 
-int Application::Prepare(World& world) const {
+int Application::Prepare(World& world) {
     if (!_options.dataDir.empty()) DataFolder::Set(_options.dataDir);
     RegisterGameContent();
     const LoadResult content = Content::Instance().LoadEmbedded();
@@ -49,8 +51,21 @@ int Application::Prepare(World& world) const {
         std::cerr << "petri-express: the game's content is broken; nothing was started.\n" << content.ToString() << "\n";
         return 1;
     }
+    if (_options.autoplay) CreateBot();
     return StartScene(world) ? 0 : 2;
 }
+
+void Application::CreateBot() {
+    AutoplayBot::Settings settings;
+    settings.levels = _options.levels.value_or(1);
+    settings.seed = _options.seed;
+    settings.progressBar = isatty(STDERR_FILENO) != 0;
+    _bot = &GameObject::Create("AutoplayBot").AddComponent<AutoplayBot>(settings);
+}
+
+bool Application::BotDone() const { return _bot && _bot->Done(); }
+
+int Application::BotExitCode() const { return _bot ? _bot->ExitCode().value_or(0) : 0; }
 
 bool Application::StartScene(World& world) const {
     if (_options.scene.empty()) {
@@ -80,12 +95,12 @@ int Application::RunHeadless() {
     Log::Info("Running the world headless at {:.4f} s per frame{}.", _options.frameTime,
               _options.frames ? fmt::format(" for {} frames", *_options.frames) : std::string(" until interrupted"));
     long long frames = 0;
-    while (!stopRequested && (!_options.frames || frames < *_options.frames)) {
+    while (!stopRequested && !BotDone() && (!_options.frames || frames < *_options.frames)) {
         world.Frame(_options.frameTime);
         ++frames;
     }
     Log::Info("Stopped after {} frames, {:.2f} s of game time.", frames, Time::SecondsPrecise());
-    return 0;
+    return BotExitCode();
 }
 
 int Application::RunWindowed() {
@@ -110,14 +125,14 @@ int Application::RunWindowed() {
 
     AppLoop loop(world, window);
     loop.inputHook = &Input::HandleEvent;
-    loop.stopRequested = [] { return stopRequested.load(); };
+    loop.stopRequested = [this] { return stopRequested.load() || BotDone(); };
     Image2D shot;
     if (picture) loop.afterFrame = [&](long long frame) {
         if (frame == *_options.frames) shot = renderer.ReadScreen();
     };
     const long long frames = loop.Run({_options.frames, picture ? std::optional(_options.frameTime) : std::nullopt});
     Log::Info("Stopped after {} frames, {:.2f} s of game time.", frames, Time::SecondsPrecise());
-    if (!picture) return 0;
+    if (!picture) return BotExitCode();
     if (shot.rgba.empty() || !WritePng(_options.screenshot, shot)) {
         std::cerr << "petri-express: could not write the screenshot to " << _options.screenshot << "\n";
         return 1;

@@ -88,6 +88,8 @@ LoadResult Content::LoadFiles(std::vector<ContentFile> files) {
     for (ParsedFile& file : scenes) DeclareScene(file, errors);
     if (result.Ok()) ReadAssetFields(pending, errors);
     if (result.Ok()) _templates->BuildAll(errors);
+    // Cross-field rules may look into the templates an asset names, so they run once those exist.
+    if (result.Ok()) ValidateAssets(pending, errors);
     if (result.Ok()) CheckScenes(errors);
     if (!result.Ok()) {
         Discard();
@@ -174,6 +176,9 @@ void Content::ReadAssetFields(const std::vector<PendingAsset>& pending, std::vec
         entry.kind->read(*entry.asset, reader);
         reader.ReportUnknownKeys();
     }
+}
+
+void Content::ValidateAssets(const std::vector<PendingAsset>& pending, std::vector<LoadError>& errors) {
     for (const PendingAsset& entry : pending) {
         ReadContext context(entry.file, errors, *this, nullptr);
         for (const std::string& problem : entry.asset->Validate()) context.Error(entry.path + "/fields", problem);

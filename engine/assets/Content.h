@@ -73,6 +73,7 @@ private:
     void DeclareTemplate(ParsedFile& file, std::vector<LoadError>& errors);
     void DeclareScene(ParsedFile& file, std::vector<LoadError>& errors);
     void ReadAssetFields(const std::vector<PendingAsset>& pending, std::vector<LoadError>& errors);
+    void ValidateAssets(const std::vector<PendingAsset>& pending, std::vector<LoadError>& errors);
     // Builds every scene once in the template scene, so its errors show now rather than at its load.
     void CheckScenes(std::vector<LoadError>& errors);
     void BuildScene(int index);

@@ -3,6 +3,7 @@
 
 #include "engine/assets/FieldComponent.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Vec2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -10,7 +11,9 @@ namespace petri {
 
 // A sprite of the sprite sheet (by name) or a plain colour filling its rectangle, with rounded
 // corners for panels. A filled image shows only part of itself: from the left (Horizontal) or
-// clockwise from the top (Radial360).
+// clockwise from the top (Radial360). The sprite may repeat across the rectangle and scroll:
+// texture scale copies side by side, texture offset shifting them (x right, y up), as a
+// material's tiling would.
 class Image : public FieldComponent<Image, Graphic> {
 public:
     enum class Type { Simple, Filled };
@@ -28,6 +31,13 @@ public:
     void SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
     float CornerRadius() const { return _cornerRadius; }
     void SetCornerRadius(float radius) { _cornerRadius = radius; }
+    Vec2 TextureOffset() const { return _textureOffset; }
+    void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
+    Vec2 TextureScale() const { return _textureScale; }
+    // Drawn with at most kMaxRepeats copies either way, so a stray value cannot flood the draw list.
+    void SetTextureScale(Vec2 scale) { _textureScale = scale; }
+
+    static constexpr float kMaxRepeats = 32;
 
     void Populate(DrawList2D& out, const DrawState& state) const override;
 
@@ -39,9 +49,14 @@ public:
         v("fillMethod", _fillMethod);
         v("fillAmount", _fillAmount);
         v("cornerRadius", _cornerRadius);
+        v("textureOffset", _textureOffset);
+        v("textureScale", _textureScale);
     }
 
 private:
+    void PushRepeated(DrawList2D& out, const Quad2D& quad, const Sprite& picture) const;
+    void PushFilled(DrawList2D& out, Quad2D quad) const;
+
     std::string _sprite;
     mutable std::string _resolvedName;
     mutable const Sprite* _resolved = nullptr;
@@ -49,6 +64,8 @@ private:
     FillMethod _fillMethod = FillMethod::Horizontal;
     float _fillAmount = 1;
     float _cornerRadius = 0;
+    Vec2 _textureOffset;
+    Vec2 _textureScale{1, 1};
 };
 
 template <>

@@ -4,7 +4,7 @@
 #include <map>
 #include <tuple>
 
-#include "engine/ui/Ascii.h"
+#include "engine/core/Ascii.h"
 
 namespace petri {
 namespace {
@@ -50,9 +50,7 @@ std::optional<Tag> SplitTag(std::string_view inside) {
     for (std::size_t i = 1; i < parts.size(); ++i) {
         auto [key, value] = split(parts[i]);
         if (!value) return std::nullopt;
-        std::string lowered(key);
-        for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        tag.attributes[lowered] = *value;
+        tag.attributes[ToLower(key)] = *value;
     }
     return tag;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/ui/Ascii.h"
+#include "engine/core/Ascii.h"
 #include "engine/ui/SpritePainter.h"
 
 namespace petri {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/EnumNames.h"
 #include "game/ads/analytics/AnalyticsManager.h"
 #include "game/level/DifficultyLevelType.h"
@@ -15,11 +16,8 @@ LevelIdentity LevelIdentity::Of(int levelNum, int levelCount) {
     const int number = identity.index + 1;
     identity.name = AnalyticsManager::NumberedName(number);
     // Only the first three places have a difficulty name; the others go by their number.
-    std::string difficulty(EnumName(static_cast<DifficultyLevelType>(number)));
-    if (difficulty.empty()) difficulty = std::to_string(number);
-    std::transform(difficulty.begin(), difficulty.end(), difficulty.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    identity.difficulty = difficulty;
+    const std::string_view difficulty = EnumName(static_cast<DifficultyLevelType>(number));
+    identity.difficulty = difficulty.empty() ? std::to_string(number) : ToLower(difficulty);
     identity.loop = levelNum / levelCount + 1;
     return identity;
 }

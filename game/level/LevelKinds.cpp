@@ -7,7 +7,10 @@
 #include "game/level/DataWagon.h"
 #include "game/level/LevelDatabase.h"
 #include "game/level/PoolDatabase.h"
+#include "game/level/SceneController.h"
 #include "game/level/TrainOverrider.h"
+#include "game/level/TutorialIntro.h"
+#include "game/level/TutorialSceneController.h"
 #include "game/level/UnlockDatabase.h"
 #include "game/level/UnlockableLocomotive.h"
 #include "game/level/UnlockableWagons.h"
@@ -28,6 +31,9 @@ void RegisterLevelKinds() {
     AssetRegistry::Register<UnlockableWagons>("UnlockableWagons");
     ComponentRegistry::Register<TrainOverrider>("TrainOverrider");
     ComponentRegistry::Register<CameraUnlockPoint>("CameraUnlockPoint");
+    ComponentRegistry::Register<SceneController>("SceneController");
+    ComponentRegistry::Register<TutorialSceneController>("TutorialSceneController");
+    ComponentRegistry::Register<TutorialIntro>("TutorialIntro");
 }
 
 }  // namespace petri

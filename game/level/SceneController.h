@@ -4,36 +4,37 @@
 
 #include "engine/assets/FieldComponent.h"
 #include "engine/core/Vec3.h"
+#include "engine/inject/DiContainer.h"
+#include "engine/render/CameraRig.h"
+#include "engine/render/FollowCamera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/AdManager.h"
+#include "game/enemies/ArenaBorders.h"
+#include "game/enemies/EnemyPoolManager.h"
+#include "game/enemies/LevelManager.h"
 #include "game/level/GameState.h"
+#include "game/level/LevelDatabase.h"
+#include "game/level/TrainOverrider.h"
+#include "game/menu/UnlockPopup.h"
+#include "game/pickups/CoinHolder.h"
+#include "game/toolkit/behaviours/CameraShakeManager.h"
+#include "game/train/BodyCreateManager.h"
 #include "game/train/TapManager.h"
+#include "game/train/TrainController.h"
+#include "game/train/WagonManager.h"
+#include "game/ui/LevelUpPopup.h"
+#include "game/ui/LosePopup.h"
+#include "game/ui/RevivePopup.h"
+#include "game/ui/TextPoolManager.h"
+#include "game/ui/WavesPanel.h"
+#include "game/ui/WinPopup.h"
 
 namespace petri {
 
-class AdManager;
-class ArenaBorders;
-class BodyCreateManager;
-class CameraRig;
-class CameraShakeManager;
-class CoinHolder;
-class DiContainer;
-class EnemyPoolManager;
-class FollowCamera;
-class GameObject;
-class LevelDatabase;
-class LevelManager;
-class LevelUpPopup;
-class LosePopup;
-class RevivePopup;
-class Text;
-class TextPoolManager;
-class TrainController;
-class TrainOverrider;
-class UnlockPopup;
-class WagonManager;
-class WavesPanel;
-class WinPopup;
+class GameData;
 
 // Runs one level scene: picks the level from the progress record, builds the train, wires the
 // level's parts to each other and to the game state, and settles every wave and the outcome.
@@ -76,11 +77,11 @@ public:
     void LateUpdate() override { AfterFrame(); }
     void OnDestroy() override;
 
-    petri::WagonManager* WagonManager() const;
+    petri::WagonManager* WagonManager() const { return _wagonManager.Get(); }
     EnemyPoolManager* PoolManager() const { return _poolManager; }
     petri::LevelManager* LevelManager() const { return _levelManager; }
     RectTransform* HealthPanelRect() const { return _healthPanelRect.Get(); }
-    petri::TrainController* TrainController() const;
+    petri::TrainController* TrainController() const { return _trainController.Get(); }
     GameState CurrentState() const { return _currentState; }
 
     // Train and enemies stand still while false; nothing else stops.
@@ -119,6 +120,11 @@ protected:
     void LevelEnd();
     void StateChange(GameState state);
 
+    // The steps the level and the tutorial share; the tutorial keeps its banner off.
+    void BeginWave(bool banner);
+    void NextStage(bool banner);
+    void OfferRevive(bool banner);
+
     void CreateWagons();
     void ShowReviveAd();
     void ReviveLocomotive();
@@ -130,6 +136,15 @@ protected:
     void RelayInterstitial(const std::string& placement, const std::function<void()>& completion);
 
     void TakeLevelIdentity(int index);
+    // Plays from the stored progress, loading it first when no save point has yet.
+    static void EnsureRecord();
+    static GameData& Record();
+    static void SetState(GameState state);
+    static void SetActive(const Ref<GameObject>& object, bool active);
+    // The coins, the level number and the analytics identity at the level's start.
+    void ReadLevelStart(int index);
+    // The wave display, the body maker, and the locomotive at the head of the train.
+    void PrepareTrain();
     // The level template at the list index, instantiated with its wave runner and enemy pool.
     void CreateLevel(int index);
     void CreateLocomotive();
@@ -174,10 +189,10 @@ protected:
     float _stageStartTime = 0;
     bool _isRevived = false;
 
+    static inline Ref<SceneController> _instance;
+
 private:
     void DeveloperShortcuts();
-
-    static inline Ref<SceneController> _instance;
 };
 
 }  // namespace petri

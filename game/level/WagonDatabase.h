@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -15,6 +16,15 @@ public:
     void Fields(V& v) {
         v("DataWagons", DataWagons);
     }
+
+    // The kind's representative template (Prefab) carries a module that deals damage; false while
+    // that template is not loaded.
+    static bool CanDealDamage(const DataWagon& wagon);
+
+    // The shop must be able to offer a fighter from the first level on: some kind unlocked from
+    // level 0 needs a Prefab that deals damage. The loader checks assets before it builds the
+    // templates, so a Prefab not built yet is judged by its name alone.
+    std::vector<std::string> Validate() const override;
 };
 
 }  // namespace petri

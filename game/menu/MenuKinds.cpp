@@ -5,6 +5,8 @@
 #include "game/menu/MetaManager.h"
 #include "game/menu/SelectLocomotivePopup.h"
 #include "game/menu/SwipeController.h"
+#include "game/menu/UnlockPopup.h"
+#include "game/menu/UpgradeAdCard.h"
 #include "game/menu/UpgradeCard.h"
 #include "game/menu/UpgradeCardsPanel.h"
 
@@ -15,8 +17,10 @@ void RegisterMenuKinds() {
     ComponentRegistry::Register<LocomotiveVisualizer>("LocomotiveVisualizer");
     ComponentRegistry::Register<UpgradeCard>("UpgradeCard");
     ComponentRegistry::Register<UpgradeCardsPanel>("UpgradeCardsPanel");
+    ComponentRegistry::Register<UpgradeAdCard>("UpgradeAdCard");
     ComponentRegistry::Register<SelectLocomotivePopup>("SelectLocomotivePopup");
     ComponentRegistry::Register<MetaManager>("MetaManager");
+    ComponentRegistry::Register<UnlockPopup>("UnlockPopup");
 }
 
 }  // namespace petri

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Ascii.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -22,11 +23,6 @@ constexpr int kLevelScene = 1;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kAdOfferDelay = 0.1f;
 
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 void Show(const Ref<Text>& text, bool shown) {
     if (text) text->gameObject().SetActive(shown);
 }
@@ -36,7 +32,7 @@ void Show(const Ref<Text>& text, bool shown) {
 void SelectLocomotivePopup::Start() {
     const auto& record = LocalStorage::GameData();
     if (!record) return;
-    if (_levelNumText) _levelNumText->SetText(Upper("Level ") + std::to_string(record->LevelNum + 1));
+    if (_levelNumText) _levelNumText->SetText(ToUpper("Level ") + std::to_string(record->LevelNum + 1));
 
     if (_leftButton) GameExtensions::ClickWithAnim(*_leftButton, [this] { ChangeLocomotive(-1); }, false);
     if (_rightButton) GameExtensions::ClickWithAnim(*_rightButton, [this] { ChangeLocomotive(+1); }, false);
@@ -58,7 +54,7 @@ void SelectLocomotivePopup::Start() {
     const bool bossNext = record->WavesCount != 0 && record->CurrentWave >= record->WavesCount;
     Show(_defeatBossText, bossNext);
     Show(_waveCountText, !bossNext);
-    if (_waveCountText && !bossNext) _waveCountText->SetText(Upper("Wave ") + std::to_string(record->CurrentWave + 1));
+    if (_waveCountText && !bossNext) _waveCountText->SetText(ToUpper("Wave ") + std::to_string(record->CurrentWave + 1));
 
     UpdateCards();
     if (_upgradeCardsPanel)
@@ -118,7 +114,7 @@ void SelectLocomotivePopup::UpdateLocomotives() {
     const DataLocomotive* data = _currentLocomotive < static_cast<int>(_dataLocomotives.size())
                                      ? _dataLocomotives[static_cast<std::size_t>(_currentLocomotive)]
                                      : nullptr;
-    if (_locomotiveNameText && data) _locomotiveNameText->SetText(Upper(std::string(EnumName(data->Type))));
+    if (_locomotiveNameText && data) _locomotiveNameText->SetText(ToUpper(std::string(EnumName(data->Type))));
 
     const bool locked = IsLocked(_currentLocomotive);
     if (_tapToRunTransform)

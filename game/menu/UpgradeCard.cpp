@@ -18,6 +18,8 @@ void UpgradeCard::Start() {
         record->OnCoinChanged.Add(this, &UpgradeCard::CheckCoins);
         _subscribedRecord = record;
     }
+    if (_adOverlay)
+        if (auto* button = _adOverlay->GetComponent<Button>()) button->onClick.Add(this, &UpgradeCard::ShowAd);
     SetAdOverlay(false);
 }
 

@@ -2,7 +2,7 @@
 
 namespace petri {
 
-// The component kinds of the level's wave display and outcome popups, for content loading.
+// The component kinds of the level's interface (wave display, shop, popups, texts, health bars), for content loading.
 void RegisterLevelUiKinds();
 
 }  // namespace petri

@@ -1,8 +1,8 @@
 #include "game/ads/analytics/AnalyticsManager.h"
 
-#include <cctype>
 #include <spdlog/fmt/fmt.h>
 
+#include "engine/core/Ascii.h"
 #include "game/ads/analytics/AnalyticsEvents.h"
 #include "game/ads/analytics/AnalyticsSdk.h"
 
@@ -11,9 +11,7 @@ namespace {
 
 template <NamedEnum E>
 std::string LowerName(E value) {
-    std::string name(EnumName(value));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return name;
+    return ToLower(EnumName(value));
 }
 
 nlohmann::ordered_json LevelParameters(int level, const std::string& levelName, int levelCount,

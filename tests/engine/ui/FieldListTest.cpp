@@ -40,7 +40,8 @@ TEST(FieldListTest, InterfaceComponentsNameTheirContentFields) {
     EXPECT_EQ(FieldsOf<RectTransform>(), (List{"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}));
     EXPECT_EQ(FieldsOf<Canvas>(), (List{"referenceResolution", "matchWidthOrHeight", "sortingOrder"}));
     EXPECT_EQ(FieldsOf<CanvasGroup>(), (List{"alpha", "interactable", "blocksRaycasts"}));
-    EXPECT_EQ(FieldsOf<Image>(), (List{"color", "raycastTarget", "sprite", "type", "fillMethod", "fillAmount", "cornerRadius"}));
+    EXPECT_EQ(FieldsOf<Image>(), (List{"color", "raycastTarget", "sprite", "type", "fillMethod", "fillAmount", "cornerRadius",
+                                       "textureOffset", "textureScale"}));
     EXPECT_EQ(FieldsOf<RawImage>(), (List{"color", "raycastTarget"}));
     EXPECT_EQ(FieldsOf<Text>(), (List{"color", "raycastTarget", "text", "fontSize", "bold", "alignment", "richText", "wordWrap",
                                       "autoSize", "fontSizeMin", "fontSizeMax"}));

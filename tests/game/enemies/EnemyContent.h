@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
@@ -12,6 +15,19 @@
 
 namespace petri::test {
 
+// An enemy template without its coin drops and health bar: those name pickups and interface
+// templates of other subsystems, and the enemy rig brings a coin of its own.
+inline std::string WithoutForeignLinks(std::string_view text) {
+    auto root = nlohmann::ordered_json::parse(text);
+    if (!root.contains("components")) return std::string(text);
+    for (auto& component : root["components"]) {
+        if (!component.contains("fields")) continue;
+        component["fields"].erase("_drops");
+        component["fields"].erase("_healthBarPrefab");
+    }
+    return root.dump(2);
+}
+
 // The game's own enemy templates and pool records as embedded in the binary, with the kinds they name.
 inline std::vector<ContentFile> EnemyContentFiles() {
     RegisterEngineKinds();
@@ -20,9 +36,11 @@ inline std::vector<ContentFile> EnemyContentFiles() {
     RegisterLevelKinds();
     RegisterPoolContent();
     std::vector<ContentFile> files;
-    for (const std::string& path : embedded::List("content"))
-        if (path.starts_with("templates/enemies/") || path == "data/enemies.json")
-            files.push_back({path, std::string(*embedded::Find("content", path))});
+    for (const std::string& path : embedded::List("content")) {
+        const std::string_view text = *embedded::Find("content", path);
+        if (path.starts_with("templates/enemies/")) files.push_back({path, WithoutForeignLinks(text)});
+        else if (path == "data/enemies.json") files.push_back({path, std::string(text)});
+    }
     return files;
 }
 

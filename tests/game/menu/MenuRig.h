@@ -134,6 +134,8 @@ private:
         GameObject& bar = MakeRect("Bar", root.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 30}});
         GameObject& fill = MakeRect("Fill", bar.transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {240, 30}});
         GameObject& ad = MakeRect("Ad", root.transform(), {});
+        ad.AddComponent<Image>();
+        ad.AddComponent<Button>();
         UpgradeCard& card = root.AddComponent<UpgradeCard>();
         SetField(card, "_type", type);
         SetField(card, "_levelNumText", Ref<Text>(Label("Level", root.transform())));

@@ -92,7 +92,10 @@ TEST(UpgradeCardTest, AFreeLevelFromAnAdvertisementThenChargesTheNextPrice) {
     rig.Start();
     UpgradeCard& card = rig.Card(UpgradeType::RamDamage);
     card.SetAdOverlay(true);
-    card.ShowAd();
+    int requests = 0;
+    card.onShowAd.Add([&requests](UpgradeCard*) { ++requests; });
+    rig.Click(*rig.AdOverlay(UpgradeType::RamDamage).GetComponent<Button>());
+    EXPECT_EQ(requests, 1);
     rig.popup->onAdReward.Invoke();  // the menu's answer to an earned reward
     EXPECT_TRUE(rig.popup->IsAdUpgradeReceived());
     EXPECT_EQ(card.CurrentLevel(), 1);

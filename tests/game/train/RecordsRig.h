@@ -29,7 +29,7 @@ inline std::vector<ContentFile> RecordFiles() {
         files.push_back({std::string("templates/") + name + ".json",
                          std::string(R"({"name": ")") + name + R"(", "components": [
                              {"kind": "Wagon", "fields": {"_wagonModule": ":RangedWeapon", "_maxHealth": 100}},
-                             {"kind": "RangedWeapon", "fields": {"_reloadTime": 1}}]})"});
+                             {"kind": "RangedWeapon", "fields": {"_reloadTime": 1, "_canDealDamage": true}}]})"});
     }
     files.push_back({"templates/Loco.json", R"({"name": "Loco", "components": [
         {"kind": "Locomotive", "fields": {"_maxHealth": 200, "_movementSpeed": 10}}]})"});

@@ -1,0 +1,150 @@
+#include "app/autoplay/BotAnswers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/autoplay/FieldLookup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdScreen.h"
+#include "game/level/SceneController.h"
+#include "game/level/TutorialIntro.h"
+#include "game/menu/UnlockPopup.h"
+#include "game/menu/SwipeController.h"
+#include "game/train/TrainController.h"
+#include "game/ui/LevelUpPopup.h"
+#include "game/ui/LosePopup.h"
+#include "game/ui/PausePopup.h"
+#include "game/ui/RevivePopup.h"
+#include "game/ui/WinPopup.h"
+
+namespace petri {
+namespace {
+
+bool Usable(const Button* button) {
+    return button && button->IsActiveAndEnabled() && button->IsInteractable();
+}
+
+RectTransform* Area(Component* component) {
+    return component ? dynamic_cast<RectTransform*>(&component->transform()) : nullptr;
+}
+
+RectTransform* IfUsable(Button* button) { return Usable(button) ? Area(button) : nullptr; }
+
+template <class Popup>
+RectTransform* ButtonOf(World& world, const char* field) {
+    Popup* popup = world.FindObjectOfType<Popup>();
+    return popup ? IfUsable(FieldRef<Button>(*popup, field)) : nullptr;
+}
+
+// The kind an offer's card names, in upper case.
+std::optional<WagonType> KindOf(const LvlUpUIButton& offer) {
+    if (!offer.Name) return std::nullopt;
+    for (const auto& [type, name] : EnumTable<WagonType>::entries) {
+        std::string upper(name);
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        if (type != WagonType::None && offer.Name->text() == upper) return type;
+    }
+    return std::nullopt;
+}
+
+// Two cars of one kind and level merge into one of the next level, which fights less than the two
+// did. Cars lost in the wave count too: they come back when the next wave starts.
+bool Merges(const LvlUpUIButton& offer) {
+    const SceneController* level = SceneController::Instance();
+    const TrainController* train = level ? level->TrainController() : nullptr;
+    const std::optional<WagonType> kind = KindOf(offer);
+    if (!train || !kind) return false;
+    const auto twin = [kind](const Wagon* car) { return car->WagonType() == *kind && car->WagonLevel() == 1; };
+    return std::any_of(train->Wagons().begin(), train->Wagons().end(), twin) ||
+           std::any_of(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), twin);
+}
+
+}  // namespace
+
+RectTransform* BotAnswers::Next(World& world) {
+    if (RectTransform* ad = AdvertisementAnswer(world)) return ad;
+    if (world.FindObjectOfType<AdScreen>()) return nullptr;  // still loading or playing
+    if (RectTransform* resume = ButtonOf<PausePopup>(world, "_resumeButton")) return resume;
+    if (RectTransform* claim = ClaimAnswer(world)) return claim;
+
+    RevivePopup* revive = world.FindObjectOfType<RevivePopup>();
+    if (!revive) _offer.Reset();
+    else if (RectTransform* answer = ReviveAnswer(*revive)) return answer;
+
+    if (RectTransform* home = ButtonOf<WinPopup>(world, "_homeBtn")) return home;
+    if (RectTransform* home = ButtonOf<LosePopup>(world, "_homeBtn")) return home;
+
+    LevelUpPopup* shop = world.FindObjectOfType<LevelUpPopup>();
+    if (!shop) _shopIdleSince.reset();
+    else if (RectTransform* answer = ShopAnswer(*shop)) return answer;
+
+    if (RectTransform* next = IntroductionAnswer(world)) return next;
+    return MenuAnswer(world);
+}
+
+RectTransform* BotAnswers::AdvertisementAnswer(World& world) {
+    AdScreen* screen = world.FindObjectOfType<AdScreen>();
+    if (!screen) return nullptr;
+    if (RectTransform* close = IfUsable(FieldRef<Button>(*screen, "_closeAdButton"))) return close;
+    return IfUsable(FieldRef<Button>(*screen, "_skipButton"));
+}
+
+RectTransform* BotAnswers::ClaimAnswer(World& world) {
+    UnlockPopup* unlock = world.FindObjectOfType<UnlockPopup>();
+    GameObject* claim = unlock ? FieldRef<GameObject>(*unlock, "_claimButton") : nullptr;
+    return claim ? IfUsable(claim->GetComponent<Button>()) : nullptr;
+}
+
+RectTransform* BotAnswers::ReviveAnswer(RevivePopup& popup) {
+    if (_offer == &popup) {
+        // Declining waits for the decline button to show; accepting is answered once.
+        if (_acceptOffer) return nullptr;
+        return IfUsable(FieldRef<Button>(popup, "_backButton"));
+    }
+    _offer = &popup;
+    _acceptOffer = _random.Next(2) == 1;
+    return _acceptOffer ? IfUsable(FieldRef<Button>(popup, "_adButton")) : nullptr;
+}
+
+RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
+    std::vector<LvlUpUIButton*> offers;
+    for (LvlUpUIButton* offer : popup.gameObject().GetComponentsInChildren<LvlUpUIButton>())
+        if (offer->Button && Usable(offer->Button.Get())) offers.push_back(offer);
+    if (!offers.empty()) {
+        _shopIdleSince.reset();
+        // A longer train outguns a merged one: offers that would merge come last.
+        std::vector<LvlUpUIButton*> growing;
+        std::copy_if(offers.begin(), offers.end(), std::back_inserter(growing), [](const LvlUpUIButton* o) { return !Merges(*o); });
+        const auto& pool = growing.empty() ? offers : growing;
+        return Area(pool[static_cast<std::size_t>(_random.Next(static_cast<int>(pool.size())))]->Button.Get());
+    }
+    if (!_shopIdleSince) _shopIdleSince = Time::UnscaledSecondsPrecise();
+    if (Time::UnscaledSecondsPrecise() - *_shopIdleSince < kShopPatience) return nullptr;
+    RectTransform* skip = IfUsable(FieldRef<Button>(popup, "_skipButton"));
+    if (skip) _shopIdleSince.reset();  // the next appearance waits afresh
+    return skip;
+}
+
+RectTransform* BotAnswers::IntroductionAnswer(World& world) {
+    TutorialIntro* intro = world.FindObjectOfType<TutorialIntro>();
+    if (!intro) return nullptr;
+    for (Button* button : intro->gameObject().GetComponentsInChildren<Button>())
+        if (Usable(button)) return Area(button);
+    return nullptr;
+}
+
+RectTransform* BotAnswers::MenuAnswer(World& world) {
+    if (world.ActiveScene().Index() != 0) return nullptr;
+    SwipeController* start = world.FindObjectOfType<SwipeController>();
+    return start && start->IsActiveAndEnabled() ? Area(start) : nullptr;
+}
+
+}  // namespace petri

@@ -1,0 +1,65 @@
+#include "app/autoplay/LevelResultReporter.h"
+
+#include <cmath>
+
+#include "engine/assets/Json.h"
+#include "engine/core/EnumNames.h"
+#include "engine/scene/Time.h"
+#include "game/data/LocalStorage.h"
+#include "game/level/StateController.h"
+#include "game/train/Locomotive.h"
+#include "game/train/TrainController.h"
+
+namespace petri {
+
+void LevelResultReporter::Begin(int level, TrainController* train) {
+    Stop();
+    _level = level;
+    _waves = 0;
+    _result.clear();
+    _startTime = Time::SecondsPrecise();
+    _train = train;
+    _stateKey = StateController::Instance().OnGameStateChanged.Add([this](GameState state) { OnState(state); });
+}
+
+void LevelResultReporter::Stop() {
+    if (!_stateKey) return;
+    StateController::Instance().OnGameStateChanged.Remove(*_stateKey);
+    _stateKey.reset();
+}
+
+void LevelResultReporter::OnState(GameState state) {
+    switch (state) {
+        case GameState::WaveCompleted: ++_waves; break;
+        case GameState::Win: _result = "win"; break;
+        case GameState::Lose: _result = "lose"; break;
+        case GameState::LevelEnd:
+            // The popup of an outcome ends the level; a LevelEnd without one is not a finish.
+            if (_result.empty()) return;
+            Stop();
+            _onLine(Line());
+            break;
+        default: break;
+    }
+}
+
+std::string LevelResultReporter::Line() const {
+    Json line = Json::object();
+    line["level"] = _level;
+    line["result"] = _result;
+    line["waves"] = _waves;
+    line["time"] = std::round((Time::SecondsPrecise() - _startTime) * 10) / 10;
+    line["coins"] = LocalStorage::LocalMoney();
+    line["wagons"] = WagonKinds();
+    return line.dump();
+}
+
+std::vector<std::string> LevelResultReporter::WagonKinds() const {
+    std::vector<std::string> kinds;
+    if (!_train) return kinds;
+    for (const Wagon* car : _train->Wagons())
+        if (!dynamic_cast<const Locomotive*>(car)) kinds.emplace_back(EnumName(car->WagonType()));
+    return kinds;
+}
+
+}  // namespace petri

@@ -1,0 +1,34 @@
+#include "app/autoplay/ProgressBar.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace petri {
+
+std::string ProgressBar::Text(int levelsDone, int levels, int wave, int waves) {
+    const int filled = levels > 0 ? std::clamp(levelsDone * kWidth / levels, 0, kWidth) : 0;
+    std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
+                       std::string(static_cast<std::size_t>(kWidth - filled), '-') + "] " +
+                       fmt::format("{}/{} levels", levelsDone, levels);
+    if (waves > 0) text += fmt::format("  wave {}/{}", wave, waves);
+    return text;
+}
+
+void ProgressBar::Show(int levelsDone, int wave, int waves) {
+    if (!_enabled) return;
+    const std::string text = Text(levelsDone, _levels, wave, waves);
+    if (text == _shown) return;
+    // Padding wipes the tail of a longer line drawn before.
+    const std::size_t wipe = _shown.size() > text.size() ? _shown.size() - text.size() : 0;
+    _out << '\r' << text << std::string(wipe, ' ') << std::flush;
+    _shown = text;
+}
+
+void ProgressBar::Clear() {
+    if (!_enabled || _shown.empty()) return;
+    _out << '\r' << std::string(_shown.size(), ' ') << '\r' << std::flush;
+    _shown.clear();
+}
+
+}  // namespace petri

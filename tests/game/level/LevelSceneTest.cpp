@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Content.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "game/GameContent.h"
+#include "game/ads/AdDisplayer.h"
+#include "game/ads/AdManager.h"
+#include "game/data/GameData.h"
+#include "game/data/LocalStorage.h"
+#include "game/data/SaveFormat.h"
+#include "game/data/Storage.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPoolManager.h"
+#include "game/enemies/LevelManager.h"
+#include "game/level/LevelDatabase.h"
+#include "game/level/SceneController.h"
+#include "game/level/StateController.h"
+#include "game/menu/UnlockPopup.h"
+#include "game/train/Locomotive.h"
+#include "game/train/TrainController.h"
+#include "game/ui/LevelUpPopup.h"
+#include "game/ui/LvlUpUIButton.h"
+#include "game/ui/RevivePopup.h"
+#include "game/ui/WavesPanel.h"
+#include "game/ui/WinPopup.h"
+#include "tests/game/ads/AdsTestSupport.h"
+#include "tests/game/train/FieldSetter.h"
+
+namespace petri {
+namespace {
+
+using test::SetField;
+
+constexpr int kMenuScene = 0;
+constexpr int kLevelScene = 1;
+constexpr double kFrame = 1.0 / 60;
+using Json = nlohmann::ordered_json;
+
+// The shipped level scene over the shipped content, started from a record a test prepares; the
+// menu is a stand-in so leaving the level can be seen.
+class LevelSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalStorage::ResetForTests();
+        StateController::ResetForTests();
+        RegisterGameContent();
+        const LoadResult result = Content::Instance().LoadEmbedded();
+        ASSERT_TRUE(result.Ok()) << result.ToString();
+        world.RegisterScene(kMenuScene, "menu", [] {});
+        StateController::Instance().OnGameStateChanged.Add([this](GameState state) { states.push_back(state); });
+    }
+    void TearDown() override {
+        LocalStorage::ResetForTests();
+        StateController::ResetForTests();
+    }
+
+    void StartLevel(const std::function<void(GameData&)>& prepare = {}) {
+        auto record = std::make_shared<GameData>();
+        if (prepare) prepare(*record);
+        LocalStorage::SetGameData(record);
+        world.LoadScene(kLevelScene);
+        world.Frame(kFrame);
+        ASSERT_NE(SceneController::Instance(), nullptr);
+    }
+    // A started facade whose rewarded advertisements pay at once, so a revive can be accepted.
+    void RewardEveryAd() {
+        auto& ads = GameObject::Create("Facade");
+        world.DontDestroyOnLoad(ads);
+        auto& displayer = ads.AddComponent<AdDisplayer>();
+        SetField(displayer, "_currentAdProvider", static_cast<AdProvider*>(&provider));
+        world.Frame(0.25);
+    }
+    void AlwaysReward() { SetField(*world.FindObjectOfType<AdManager>(), "_alwaysReward", true); }
+
+    SceneController& Level() const { return *SceneController::Instance(); }
+    GameData& Record() const { return *LocalStorage::GameData(); }
+    LevelUpPopup& Shop() const { return *world.FindObjectOfType<LevelUpPopup>(true); }
+    RevivePopup& RevivePopupOf() const { return *world.FindObjectOfType<RevivePopup>(true); }
+    Locomotive& Head() const { return *Level().TrainController()->GetLocomotive(); }
+    GameState Current() const { return StateController::Instance().CurrentState(); }
+    int WaveCount() const { return static_cast<int>(Level().LevelManager()->DataWaves().size()); }
+    static int WaveCountOf(int level) {
+        const auto* levels = Content::Instance().Find<LevelDatabase>("Levels");
+        const Template level0 = Content::Instance().FindTemplate(levels->levels[static_cast<std::size_t>(level)]);
+        return static_cast<int>(level0.Root().GetComponent<LevelManager>()->DataWaves().size());
+    }
+
+    void Run(double seconds) { world.RunFor(seconds); }
+    // Takes the shop's first offer once its scale-in has ended.
+    void TakeFirstOffer() {
+        Run(0.5);
+        ASSERT_TRUE(Shop().gameObject().ActiveInHierarchy());
+        auto* slot = Shop().gameObject().GetComponentInChildren<LvlUpUIButton>();
+        ASSERT_NE(slot, nullptr);
+        ASSERT_TRUE(slot->Button->IsInteractable());
+        slot->Button->onClick.Invoke();
+    }
+    // Ends the running wave at once and waits for the wave caption to move the game on.
+    void WinWave() {
+        ASSERT_EQ(Current(), GameState::Game);
+        Level().LevelManager()->KillWave();
+        Run(3);
+    }
+    void KillLocomotive() {
+        Run(1.5);  // the untouchable second after a wave start
+        Head().TakeDamage(1e6f);
+        world.Frame(kFrame);
+    }
+
+    std::vector<Json> Events(const std::string& name) const {
+        std::vector<Json> found;
+        for (const Json& line : folder.AnalyticsLines())
+            if (line["name"] == name) found.push_back(line["parameters"]);
+        return found;
+    }
+    std::vector<std::string> EventNames() const {
+        std::vector<std::string> names;
+        for (const Json& line : folder.AnalyticsLines()) names.push_back(line["name"]);
+        return names;
+    }
+
+    // The provider outlives the world, whose facade unsubscribes from it when destroyed.
+    test::ScriptedProvider provider;
+    World world;
+    test::TemporaryDataFolder folder;
+    std::vector<GameState> states;
+};
+
+TEST_F(LevelSceneTest, AFreshLevelOpensTheShopAndAnOfferStartsTheFirstWave) {
+    StartLevel();
+    EXPECT_TRUE(Shop().gameObject().ActiveInHierarchy());
+    EXPECT_EQ(Level().CurrentState(), GameState::None);
+    const auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0]["level_number"], 1);
+    EXPECT_EQ(starts[0]["level_name"], "01_name");
+    EXPECT_EQ(starts[0]["level_diff"], "easy");
+    EXPECT_EQ(starts[0]["level_loop"], 1);
+
+    const int money = Record().Money();
+    TakeFirstOffer();
+    EXPECT_EQ(Current(), GameState::Game);
+    EXPECT_FALSE(Shop().gameObject().ActiveInHierarchy());
+    EXPECT_TRUE(Record().IsWagonChosen);
+    EXPECT_EQ(Record().Money(), money);
+    EXPECT_EQ(Level().TrainController()->Wagons().size(), 2u);
+    ASSERT_EQ(Events("stage_start").size(), 1u);
+    EXPECT_EQ(Events("stage_start")[0]["stage_number"], 1);
+}
+
+TEST_F(LevelSceneTest, AStoredTrainResumesItsWaveOnlyWhenTheWagonWasChosen) {
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "wagon chosen" : "wagon not chosen");
+        StateController::ResetForTests();
+        StartLevel([chosen](GameData& record) {
+            record.CurrentWave = 1;
+            record.WagonTypes = {WagonType::Turret};
+            record.WagonLevels = {1};
+            record.IsWagonChosen = chosen;
+        });
+        EXPECT_EQ(Current() == GameState::Game, chosen);
+        EXPECT_EQ(Shop().gameObject().ActiveInHierarchy(), !chosen);
+        if (chosen) {
+            EXPECT_EQ(Level().TrainController()->Wagons().size(), 2u);
+            // The resumed wave's own start event comes before the level's.
+            const auto names = EventNames();
+            ASSERT_GE(names.size(), 2u);
+            EXPECT_EQ(std::vector<std::string>(names.end() - 2, names.end()),
+                      (std::vector<std::string>{"stage_start", "level_start"}));
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, AStaleWaveMovesOnToTheNextLevelAndReloads) {
+    const int waves = WaveCountOf(0);
+    StartLevel([waves](GameData& record) {
+        record.CurrentWave = waves;
+        record.WagonTypes = {WagonType::Turret};
+        record.WagonLevels = {2};
+    });
+    EXPECT_EQ(Record().CurrentWave, 0);
+    EXPECT_TRUE(Record().WagonTypes.empty());
+    EXPECT_TRUE(Record().WagonLevels.empty());
+    EXPECT_EQ(Record().LevelNum, 1);
+    // The discarded start-up already reports the raised level number.
+    ASSERT_FALSE(Events("level_start").empty());
+    EXPECT_EQ(Events("level_start")[0]["level_number"], 2);
+
+    world.Frame(kFrame);
+    const auto starts = Events("level_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1]["level_name"], "02_name");
+    EXPECT_EQ(starts[1]["level_diff"], "medium");
+}
+
+TEST_F(LevelSceneTest, WhileMovementIsHeldTheTrainAndTheGermsStandStill) {
+    StartLevel();
+    TakeFirstOffer();
+    Run(4);  // the first germs are out
+    const auto& enemies = Level().PoolManager()->LivingEnemies();
+    ASSERT_FALSE(enemies.empty());
+    Level().ChangeGameplayTimescale(false);
+    const Vec3 head = Head().transform().Position();
+    const Vec3 germ = enemies.front()->transform().Position();
+    Run(1);
+    EXPECT_EQ(Current(), GameState::Game);
+    EXPECT_EQ(Head().transform().Position(), head);
+    EXPECT_EQ(enemies.front()->transform().Position(), germ);
+
+    Level().ChangeGameplayTimescale(true);
+    Run(0.5);
+    EXPECT_NE(Head().transform().Position(), head);
+}
+
+TEST_F(LevelSceneTest, AfterTheLevelEndsTheMirrorStaysAndNothingMoves) {
+    StartLevel();
+    TakeFirstOffer();
+    StateController::Instance().SetState(GameState::LevelEnd);
+    StateController::Instance().SetState(GameState::Game);
+    EXPECT_EQ(Level().CurrentState(), GameState::LevelEnd);
+    const Vec3 head = Head().transform().Position();
+    Run(1);
+    EXPECT_EQ(Head().transform().Position(), head);
+}
+
+TEST_F(LevelSceneTest, LeavingDuringAWaveReportsALeaveAndLeavingAfterTheEndDoesNot) {
+    StartLevel();
+    TakeFirstOffer();
+    world.LoadScene(kMenuScene);
+    world.Frame(kFrame);
+    ASSERT_EQ(Events("level_finish").size(), 1u);
+    EXPECT_EQ(Events("level_finish")[0]["result"], "leave");
+    ASSERT_EQ(Events("stage_finish").size(), 1u);
+    EXPECT_EQ(Events("stage_finish")[0]["result"], "leave");
+
+    StateController::ResetForTests();
+    StartLevel();
+    TakeFirstOffer();
+    StateController::Instance().SetState(GameState::Lose);
+    const std::size_t finishes = Events("level_finish").size();
+    world.LoadScene(kMenuScene);
+    world.Frame(kFrame);
+    EXPECT_EQ(Events("level_finish").size(), finishes);
+}
+
+TEST_F(LevelSceneTest, WinningEveryWaveGoesThroughUnlockToWinAndStoresTheNextLevel) {
+    StartLevel([](GameData& record) { record.SetMoney(1000); });
+    const int waves = WaveCount();
+    for (int wave = 0; wave < waves; ++wave) {
+        SCOPED_TRACE(wave);
+        TakeFirstOffer();
+        if (wave + 1 == waves) {
+            // A merge check still pending when the level ends must not store the train again.
+            TrainController& train = *Level().TrainController();
+            SetField(train, "_mergeDelay", 2.0f);
+            train.StartRoutine(train.CheckMergability());
+        }
+        WinWave();
+    }
+    // No shop after the last wave: the level is over.
+    EXPECT_FALSE(Shop().gameObject().ActiveInHierarchy());
+    const auto unlock = std::find(states.begin(), states.end(), GameState::Unlock);
+    ASSERT_NE(unlock, states.end());
+    EXPECT_EQ(std::vector<GameState>(unlock, states.end()),
+              (std::vector<GameState>{GameState::Unlock, GameState::Win, GameState::LevelEnd}));
+    EXPECT_EQ(Record().LevelNum, 1);
+    EXPECT_EQ(Record().CurrentWave, 0);
+    EXPECT_TRUE(Record().WagonTypes.empty());
+    EXPECT_FALSE(Record().IsWagonChosen);
+    // The save point ran after the level's own reaction to the win.
+    EXPECT_EQ(Storage::Load<GameData>(SaveFormat::JSON)->LevelNum, 1);
+
+    const auto stageStarts = Events("stage_start");
+    const auto stageFinishes = Events("stage_finish");
+    ASSERT_EQ(stageStarts.size(), static_cast<std::size_t>(waves));
+    ASSERT_EQ(stageFinishes.size(), static_cast<std::size_t>(waves + 1));
+    EXPECT_EQ(stageStarts[0]["stage_number"], 1);
+    EXPECT_EQ(stageFinishes[0]["stage_number"], 2);
+    EXPECT_EQ(stageFinishes[0]["stage_name"], "02_name");
+    const auto names = EventNames();
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
+              (std::vector<std::string>{"stage_finish", "level_finish", "stage_finish"}));
+    EXPECT_EQ(Events("level_finish").back()["result"], "win");
+}
+
+TEST_F(LevelSceneTest, AnUnlockOfTheWonLevelIsPresentedBeforeTheWin) {
+    StartLevel([](GameData& record) {
+        record.LevelNum = 1;  // the table presents the shotgun after this level
+        record.SetMoney(1000);
+    });
+    for (int wave = 0; wave < WaveCount(); ++wave) {
+        TakeFirstOffer();
+        WinWave();
+    }
+    auto* unlock = world.FindObjectOfType<UnlockPopup>(true);
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_TRUE(unlock->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(Current(), GameState::Unlock);
+    EXPECT_EQ(Record().LevelNum, 1);
+    EXPECT_EQ(world.FindObjectOfType<WinPopup>(), nullptr);
+
+    unlock->Close();
+    Run(1);
+    EXPECT_EQ(Level().CurrentState(), GameState::LevelEnd);
+    EXPECT_FALSE(unlock->gameObject().ActiveInHierarchy());
+    EXPECT_NE(world.FindObjectOfType<WinPopup>(), nullptr);
+    EXPECT_EQ(Record().LevelNum, 2);
+}
+
+TEST_F(LevelSceneTest, TheFirstDeathOffersARevivalAndTheSecondLoses) {
+    RewardEveryAd();
+    StartLevel([](GameData& record) {
+        record.LevelNum = 2;
+        record.SetMoney(1000);
+    });
+    AlwaysReward();
+    TakeFirstOffer();
+    WinWave();
+    TakeFirstOffer();
+
+    KillLocomotive();
+    EXPECT_EQ(Current(), GameState::Revive);
+    EXPECT_TRUE(RevivePopupOf().gameObject().ActiveInHierarchy());
+    RevivePopupOf().onShowAd.Invoke();
+    EXPECT_EQ(Current(), GameState::Game);
+    EXPECT_FALSE(RevivePopupOf().gameObject().ActiveInHierarchy());
+    EXPECT_EQ(Head().Health(), Head().MaxHealth());
+
+    KillLocomotive();
+    EXPECT_EQ(std::count(states.begin(), states.end(), GameState::Revive), 1);
+    EXPECT_EQ(Level().CurrentState(), GameState::LevelEnd);
+    EXPECT_EQ(Record().LevelNum, 2);
+    EXPECT_EQ(Record().CurrentWave, 0);
+    EXPECT_TRUE(Record().WagonTypes.empty());
+    EXPECT_TRUE(Record().WagonLevels.empty());
+    EXPECT_EQ(Events("level_finish").back()["result"], "lose");
+    EXPECT_EQ(Events("stage_finish").back()["stage_number"], 2);
+}
+
+TEST_F(LevelSceneTest, DecliningTheRevivalLoses) {
+    StartLevel();
+    TakeFirstOffer();
+    KillLocomotive();
+    ASSERT_EQ(Current(), GameState::Revive);
+    RevivePopupOf().onSkipRevive.Invoke();
+    EXPECT_EQ(Level().CurrentState(), GameState::LevelEnd);
+    EXPECT_FALSE(RevivePopupOf().gameObject().ActiveInHierarchy());
+    EXPECT_EQ(Events("level_finish").back()["result"], "lose");
+}
+
+#ifdef PETRI_DEVELOPER_KEYS
+TEST_F(LevelSceneTest, DeveloperKeysAddMoneyAndEndTheWave) {
+    StartLevel();
+    TakeFirstOffer();
+    const auto release = [this](Key key) {
+        Input::InjectKeyDown(key);
+        world.Frame(kFrame);
+        Input::InjectKeyUp(key);
+        world.Frame(kFrame);
+    };
+    release(Key::C);
+    EXPECT_EQ(Record().Money(), 100);
+    release(Key::X);
+    EXPECT_EQ(Record().Money(), 100100);
+    release(Key::W);
+    EXPECT_EQ(Current(), GameState::WaveCompleted);
+}
+#endif
+
+}  // namespace
+}  // namespace petri

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "engine/assets/Content.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "game/GameContent.h"
+#include "game/ads/AdDisplayer.h"
+#include "game/data/GameData.h"
+#include "game/data/LocalStorage.h"
+#include "game/enemies/LevelManager.h"
+#include "game/level/StateController.h"
+#include "game/level/TutorialIntro.h"
+#include "game/level/TutorialSceneController.h"
+#include "game/train/TrainController.h"
+#include "game/ui/WavesPanel.h"
+#include "game/ui/WinPopup.h"
+#include "tests/game/ads/AdsTestSupport.h"
+#include "tests/game/train/FieldSetter.h"
+
+namespace petri {
+namespace {
+
+constexpr int kTutorialScene = 2;
+constexpr double kFrame = 1.0 / 60;
+
+// The shipped tutorial scene over a started facade whose banners the test can see.
+class TutorialSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalStorage::ResetForTests();
+        StateController::ResetForTests();
+        RegisterGameContent();
+        const LoadResult result = Content::Instance().LoadEmbedded();
+        ASSERT_TRUE(result.Ok()) << result.ToString();
+        world.RegisterScene(0, "menu", [] {});
+        world.RegisterScene(1, "level", [] {});
+        auto& facade = GameObject::Create("Facade");
+        world.DontDestroyOnLoad(facade);
+        test::SetField(facade.AddComponent<AdDisplayer>(), "_currentAdProvider", static_cast<AdProvider*>(&provider));
+        world.Frame(0.25);
+    }
+    void TearDown() override {
+        LocalStorage::ResetForTests();
+        StateController::ResetForTests();
+    }
+
+    void StartTutorial(const std::function<void(GameData&)>& prepare = {}) {
+        auto record = std::make_shared<GameData>();
+        if (prepare) prepare(*record);
+        LocalStorage::SetGameData(record);
+        world.LoadScene(kTutorialScene);
+        world.Frame(kFrame);
+        ASSERT_NE(Tutorial(), nullptr);
+    }
+
+    TutorialSceneController* Tutorial() const { return dynamic_cast<TutorialSceneController*>(SceneController::Instance()); }
+    GameData& Record() const { return *LocalStorage::GameData(); }
+    GameState Current() const { return StateController::Instance().CurrentState(); }
+    TutorialIntro* Intro() const { return world.FindObjectOfType<TutorialIntro>(true); }
+    WavesPanel& Waves() const { return *world.FindObjectOfType<WavesPanel>(true); }
+    int BannersShown() const {
+        return static_cast<int>(std::count_if(provider.shown.begin(), provider.shown.end(),
+                                              [](const auto& shown) { return shown.first == AdType::Banner; }));
+    }
+
+    // The provider outlives the world, whose facade unsubscribes from it when destroyed.
+    test::ScriptedProvider provider;
+    World world;
+    test::TemporaryDataFolder folder;
+};
+
+TEST_F(TutorialSceneTest, AFirstStartStoresTheTutorialTrainAndWaitsForTheIntroduction) {
+    StartTutorial();
+    EXPECT_TRUE(Record().IsTutorialStarted);
+    EXPECT_EQ(Record().WagonTypes, (std::vector<WagonType>{WagonType::Turret}));
+    EXPECT_EQ(Record().WagonLevels, (std::vector<int>{1}));
+    world.RunFor(2);
+    EXPECT_EQ(Current(), GameState::None);
+    EXPECT_FALSE(Waves().gameObject().ActiveSelf());
+
+    // The introduction's pages end in the first wave and reveal the interface.
+    ASSERT_NE(Intro(), nullptr);
+    auto* next = Intro()->gameObject().GetComponentInChildren<Button>();
+    ASSERT_NE(next, nullptr);
+    for (int page = 0; page < 10 && Intro()->gameObject().ActiveSelf(); ++page) next->onClick.Invoke();
+    EXPECT_FALSE(Intro()->gameObject().ActiveSelf());
+    EXPECT_EQ(Current(), GameState::Game);
+    EXPECT_TRUE(Waves().gameObject().ActiveSelf());
+    EXPECT_EQ(Tutorial()->TrainController()->Wagons().size(), 2u);
+}
+
+TEST_F(TutorialSceneTest, AResumedTutorialStartsItsWaveItselfAndIgnoresTheIntroduction) {
+    StartTutorial([](GameData& record) {
+        record.IsTutorialStarted = true;
+        record.CurrentWave = 1;
+        record.WagonTypes = {WagonType::Turret, WagonType::Shotgun};
+        record.WagonLevels = {1, 1};
+        record.IsWagonChosen = true;
+    });
+    EXPECT_EQ(Current(), GameState::Game);
+    EXPECT_EQ(Tutorial()->LevelManager()->WaveNum(), 1);
+    EXPECT_FALSE(Intro()->gameObject().ActiveSelf());
+
+    const std::size_t changes = Tutorial()->TrainController()->Wagons().size();
+    Tutorial()->StartTutorialWave();
+    EXPECT_EQ(Tutorial()->TrainController()->Wagons().size(), changes);
+    EXPECT_EQ(Current(), GameState::Game);
+}
+
+TEST_F(TutorialSceneTest, WinningTheTutorialOpensTheFirstLevelWithoutEverShowingABanner) {
+    StartTutorial([](GameData& record) { record.SetMoney(1000); });
+    Tutorial()->ShowInterface();
+    Tutorial()->StartTutorialWave();
+    const int waves = static_cast<int>(Tutorial()->LevelManager()->DataWaves().size());
+    for (int wave = 0; wave < waves; ++wave) {
+        ASSERT_EQ(Current(), GameState::Game);
+        Tutorial()->LevelManager()->KillWave();
+        world.RunFor(3);
+        if (wave + 1 < waves) StateController::Instance().SetState(GameState::StartWave);
+    }
+    EXPECT_EQ(Record().LevelNum, 1);
+    EXPECT_EQ(Tutorial()->CurrentState(), GameState::LevelEnd);
+    EXPECT_TRUE(world.FindObjectOfType<WinPopup>() != nullptr);
+    EXPECT_EQ(BannersShown(), 0);
+}
+
+}  // namespace
+}  // namespace petri
