@@ -51,7 +51,7 @@ objects = [
       {"kind": "BatchInstaller", "fields": {"toBeInstalled": ["Arena:ArenaBorders", "Coins:CoinHolder"]}},
       {"kind": "InjectionUtility"}]},
   {"name": "Pool", "components": [
-      {"kind": "ObjectPoolController", "fields": {"initOnAwake": True, "dataList": ["Bullet", "WagonMergeEffect", "Coin"]}},
+      {"kind": "ObjectPoolController", "fields": {"initOnAwake": True, "dataList": ["Bullet", "WagonMergeEffect", "Coin", "Coin_Big", "Coin_Giant"]}},
       {"kind": "ObjectPoolInstaller", "fields": {"needInstantiate": False, "controller": "Pool"}}]},
   {"name": "Physics", "components": [{"kind": "LayerCollisionRules", "fields": {"rules": [{"layer": 2, "collidesWith": [12]}]}}]},
   {"name": "Save", "components": [{"kind": "SaveManager"}]},

@@ -23,11 +23,14 @@
 #include "game/level/SceneController.h"
 #include "game/level/StateController.h"
 #include "game/menu/UnlockPopup.h"
+#include "game/pickups/CoinHolder.h"
 #include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
 #include "game/ui/LevelUpPopup.h"
+#include "game/ui/FloatingText.h"
 #include "game/ui/LvlUpUIButton.h"
 #include "game/ui/RevivePopup.h"
+#include "game/ui/TextPoolManager.h"
 #include "game/ui/WavesPanel.h"
 #include "game/ui/WinPopup.h"
 #include "tests/game/ads/AdsTestSupport.h"
@@ -153,6 +156,17 @@ TEST_F(LevelSceneTest, AFreshLevelOpensTheShopAndAnOfferStartsTheFirstWave) {
     EXPECT_EQ(Level().TrainController()->Wagons().size(), 2u);
     ASSERT_EQ(Events("stage_start").size(), 1u);
     EXPECT_EQ(Events("stage_start")[0]["stage_number"], 1);
+}
+
+TEST_F(LevelSceneTest, ACollectedCoinsMessageRisesAsAFloatingText) {
+    StartLevel();
+    world.FindObjectOfType<CoinHolder>()->onShowText.Invoke("+3", Vec3{1, 0, 2});
+    const auto& texts = world.FindObjectOfType<TextPoolManager>()->Texts();
+    const auto shown = std::find_if(texts.begin(), texts.end(), [](const Ref<FloatingText>& text) {
+        return text && text->gameObject().ActiveSelf() && text->text->text() == "+3";
+    });
+    ASSERT_NE(shown, texts.end());
+    EXPECT_EQ((*shown)->WorldPosition(), (Vec3{1, 0, 2}));
 }
 
 TEST_F(LevelSceneTest, AStoredTrainResumesItsWaveOnlyWhenTheWagonWasChosen) {

@@ -183,7 +183,6 @@ TEST_F(LevelsContentTest, TheLevelsGrowFromGermsToTheGiant) {
         for (const auto& [type, count] : ReleasedBy(*wave)) first.insert(type);
     EXPECT_EQ(first, germs);
     EXPECT_TRUE(before.count(EnemyType::Infusoria_Giant)) << "the last level brings the giant";
-    EXPECT_FALSE(first.count(EnemyType::Kokka_Big));
 }
 
 TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefore) {
