@@ -59,8 +59,10 @@ void AutoplayBot::OnSceneLoaded() {
     const int scene = World::Instance().ActiveScene().Index();
     SceneController* level = SceneController::Instance();
     const auto& record = LocalStorage::GameData();
-    if ((scene == kLevelScene || scene == kTutorialScene) && level && record) _reporter.Begin(record->LevelNum + 1, level->TrainController());
-    else _reporter.Stop();
+    if ((scene == kLevelScene || scene == kTutorialScene) && level && record)
+        _reporter.Begin(record->LevelNum + 1, level->TrainController());
+    else
+        _reporter.Stop();
 }
 
 void AutoplayBot::Update() {
@@ -108,11 +110,11 @@ bool AutoplayBot::CheckProgress() {
     const Scene& scene = World::Instance().ActiveScene();
     const SceneController* level = SceneController::Instance();
     _progress.Clear();
+    const std::string state = level ? fmt::format(" (state {})", EnumName(level->CurrentState())) : std::string();
     *_settings.messages << fmt::format(
-        "petri-express: autoplay made no progress in {:.0f} s of game time in scene {} \"{}\"{}; stopping after {} of {} "
-        "levels.\n",
-        _settings.patience, scene.Index(), scene.Name(),
-        level ? fmt::format(" (state {})", EnumName(level->CurrentState())) : std::string(), _finished, _settings.levels);
+        "petri-express: autoplay made no progress in {:.0f} s of game time in scene {} \"{}\"{}; "
+        "stopping after {} of {} levels.\n",
+        _settings.patience, scene.Index(), scene.Name(), state, _finished, _settings.levels);
     _finger.Lift();
     _exitCode = 1;
     return false;
@@ -122,7 +124,7 @@ void AutoplayBot::ShowProgress() {
     const SceneController* level = SceneController::Instance();
     const LevelManager* waves = level ? level->LevelManager() : nullptr;
     const int count = waves ? static_cast<int>(waves->DataWaves().size()) : 0;
-    _progress.Show(_finished, std::min(waves ? waves->WaveNum() + 1 : 0, count), count);
+    _progress.Show(_finished, std::min(waves ? waves->WaveNum() + 1 : 0, count), count, Time::UnscaledSecondsPrecise());
 }
 
 }  // namespace petri

@@ -1,13 +1,13 @@
 #include "app/autoplay/BotAnswers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/autoplay/FieldLookup.h"
+#include "engine/core/Ascii.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
@@ -16,8 +16,8 @@
 #include "game/ads/AdScreen.h"
 #include "game/level/SceneController.h"
 #include "game/level/TutorialIntro.h"
-#include "game/menu/UnlockPopup.h"
 #include "game/menu/SwipeController.h"
+#include "game/menu/UnlockPopup.h"
 #include "game/train/TrainController.h"
 #include "game/ui/LevelUpPopup.h"
 #include "game/ui/LosePopup.h"
@@ -48,9 +48,7 @@ RectTransform* ButtonOf(World& world, const char* field) {
 std::optional<WagonType> KindOf(const LvlUpUIButton& offer) {
     if (!offer.Name) return std::nullopt;
     for (const auto& [type, name] : EnumTable<WagonType>::entries) {
-        std::string upper(name);
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
-        if (type != WagonType::None && offer.Name->text() == upper) return type;
+        if (type != WagonType::None && offer.Name->text() == ToUpper(name)) return type;
     }
     return std::nullopt;
 }
@@ -117,12 +115,13 @@ RectTransform* BotAnswers::ReviveAnswer(RevivePopup& popup) {
 RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
     std::vector<LvlUpUIButton*> offers;
     for (LvlUpUIButton* offer : popup.gameObject().GetComponentsInChildren<LvlUpUIButton>())
-        if (offer->Button && Usable(offer->Button.Get())) offers.push_back(offer);
+        if (Usable(offer->Button.Get())) offers.push_back(offer);
     if (!offers.empty()) {
         _shopIdleSince.reset();
         // A longer train outguns a merged one: offers that would merge come last.
         std::vector<LvlUpUIButton*> growing;
-        std::copy_if(offers.begin(), offers.end(), std::back_inserter(growing), [](const LvlUpUIButton* o) { return !Merges(*o); });
+        std::copy_if(offers.begin(), offers.end(), std::back_inserter(growing),
+                     [](const LvlUpUIButton* offer) { return !Merges(*offer); });
         const auto& pool = growing.empty() ? offers : growing;
         return Area(pool[static_cast<std::size_t>(_random.Next(static_cast<int>(pool.size())))]->Button.Get());
     }

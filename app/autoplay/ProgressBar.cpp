@@ -15,20 +15,22 @@ std::string ProgressBar::Text(int levelsDone, int levels, int wave, int waves) {
     return text;
 }
 
-void ProgressBar::Show(int levelsDone, int wave, int waves) {
+void ProgressBar::Show(int levelsDone, int wave, int waves, double now) {
     if (!_enabled) return;
     const std::string text = Text(levelsDone, _levels, wave, waves);
-    if (text == _shown) return;
+    if (text == _shown && _drawnAt && now - *_drawnAt < kRedrawInterval) return;
     // Padding wipes the tail of a longer line drawn before.
     const std::size_t wipe = _shown.size() > text.size() ? _shown.size() - text.size() : 0;
-    _out << '\r' << text << std::string(wipe, ' ') << std::flush;
+    _out << text << std::string(wipe, ' ') << '\r' << std::flush;
     _shown = text;
+    _drawnAt = now;
 }
 
 void ProgressBar::Clear() {
     if (!_enabled || _shown.empty()) return;
-    _out << '\r' << std::string(_shown.size(), ' ') << '\r' << std::flush;
+    _out << std::string(_shown.size(), ' ') << '\r' << std::flush;
     _shown.clear();
+    _drawnAt.reset();
 }
 
 }  // namespace petri

@@ -23,8 +23,9 @@ struct Played {
 
 // The built game, autoplaying with its stderr (the log) in a file beside the data.
 Played Autoplay(const fs::path& dataDir, const std::string& arguments) {
-    const std::string command = std::string("'") + PETRI_EXE + "' --headless --autoplay " + arguments + " --data-dir '" +
-                                dataDir.string() + "' 2>'" + (dataDir.parent_path() / "log.txt").string() + "'";
+    const std::string command = std::string("'") + PETRI_EXE + "' --headless --autoplay " + arguments +
+                                " --data-dir '" + dataDir.string() + "' 2>'" +
+                                (dataDir.parent_path() / "log.txt").string() + "'";
     Played run;
     FILE* out = popen(command.c_str(), "r");
     if (!out) return run;

@@ -35,7 +35,7 @@ TEST(BotSteeringTest, TheStickFollowsCoinsAndKeepsOffWallsAndCrowds) {
 }
 
 TEST(BotSteeringTest, ADirectionIsAUnitVector) {
-    const Vec2 direction = BotSteering::Direction(At({8, 14}, {{0, 0}, {1, 1}}, {{9, 12}, {7, 15}}));
+    const Vec2 direction = BotSteering::Direction(At({8, 14}, {{0, 0}, {1, 1}}, {{9, 15.5f}, {7, 15}}));
     EXPECT_NEAR(direction.Magnitude(), 1.0f, 1e-5f);
     // The corner and the crowd both lie up and to the right.
     EXPECT_LT(direction.x, 0);

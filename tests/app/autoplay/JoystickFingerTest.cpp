@@ -24,7 +24,8 @@ TEST(JoystickFingerTest, ADirectionAlongAnAxisIsNudgedOffIt) {
         {{0.6f, 0.8f}, {0.6f, 0.8f}},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(test::Near(JoystickFinger::Pushed(c.direction), c.pushed, 1e-3f)) << c.direction.x << ", " << c.direction.y;
+        EXPECT_TRUE(test::Near(JoystickFinger::Pushed(c.direction), c.pushed, 1e-3f))
+            << c.direction.x << ", " << c.direction.y;
 }
 
 // The level's stick: the whole screen is its area, its ring 200 pixels across rests at the bottom.

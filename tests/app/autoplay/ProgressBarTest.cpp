@@ -24,16 +24,18 @@ TEST(ProgressBarTest, ATerminalGetsTheLineRedrawnInPlaceAPipeGetsNothing) {
     std::ostringstream terminal, pipe;
     ProgressBar shown(terminal, true, 2), silent(pipe, false, 2);
     for (ProgressBar* bar : {&shown, &silent}) {
-        bar->Show(0, 1, 3);
-        bar->Show(0, 1, 3);
-        bar->Show(1, 0, 0);
+        bar->Show(0, 1, 3, 0.0);
+        bar->Show(0, 1, 3, 0.5);  // unchanged and fresh: not drawn
+        bar->Show(0, 1, 3, 1.5);  // unchanged but stale: drawn again
+        bar->Show(1, 0, 0, 1.6);
         bar->Clear();
     }
     EXPECT_EQ(pipe.str(), "");
     const std::string first = "[----------] 0/2 levels  wave 1/3";
     const std::string second = "[#####-----] 1/2 levels";
-    EXPECT_EQ(terminal.str(), "\r" + first + "\r" + second + std::string(first.size() - second.size(), ' ') + "\r" +
-                                  std::string(second.size(), ' ') + "\r");
+    const std::string wipe(first.size() - second.size(), ' ');
+    EXPECT_EQ(terminal.str(),
+              first + "\r" + first + "\r" + second + wipe + "\r" + std::string(second.size(), ' ') + "\r");
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ const char* const kShopRecords = R"([
   {"kind": "DataWagon", "name": "ShopArmor", "fields": {"WagonType": "Armor", "Prefab": "Calm",
     "Prefabs": ["Calm"], "Icon": "Armor", "UnlocksAfterLevel": 3}},
   {"kind": "WagonDatabase", "name": "ShopDb", "fields": {"DataWagons": ["ShopTurret", "ShopHealer", "ShopMace", "ShopArmor"]}},
-  {"kind": "WagonShopData", "name": "NoPrices", "fields": {"WagonCostsOnStage": []}}
+  {"kind": "WagonShopData", "name": "NoPrices", "fields": {"WagonCostsOnStage": []}},
+  {"kind": "WagonShopData", "name": "Prices", "fields": {"WagonCostsOnStage": [0, 10, 20, 35, 50, 70]}}
 ])";
 
 ContentFile Embedded(const char* path) { return {path, std::string(*embedded::Find("content", path))}; }
@@ -152,10 +153,10 @@ TEST_F(LevelUpPopupTest, OffersBecomeClickableAtTheEndOfTheirScaleInOnlyWhenMone
         bool reRollDuringScaleIn = false;
     };
     const Case cases[] = {
-        {"WagonShop", 2, 20, true},  {"WagonShop", 2, 19, false},  // the third stage costs 20
-        {"WagonShop", 10, 70, true}, {"WagonShop", 10, 69, false},  // past the list: the last price
+        {"Prices", 2, 20, true},  {"Prices", 2, 19, false},  // the third stage costs 20
+        {"Prices", 10, 70, true}, {"Prices", 10, 69, false},  // past the list: the last price
         {"NoPrices", 3, 0, true},
-        {"WagonShop", 2, 30, false, true},  // the re-roll leaves 15: the redrawn offers stay shut
+        {"Prices", 2, 30, false, true},  // the re-roll leaves 15: the redrawn offers stay shut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prices) + " wave " + std::to_string(c.wave) + " money " + std::to_string(c.money) +
