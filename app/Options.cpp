@@ -11,10 +11,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     cli.add_flag("--headless", o.headless, "Run with no window and no GL, with a fixed frame time");
     cli.add_flag("--autoplay", o.autoplay, "A bot plays: it steers, shops and answers popups");
     int frames = 0;
-    auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber);
+    auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(1, 1000000000));
     int levels = 0;
     auto* levelsOpt = cli.add_option("--levels", levels, "With --autoplay: stop after this many finished levels")
-                          ->check(CLI::PositiveNumber);
+                          ->check(CLI::Range(1, 1000000000));
     cli.add_option("--seed", o.seed, "Seed of the game's randomness (same seed, same run)");
     cli.add_option("--data-dir", o.dataDir, "Folder for the progress file, preferences and analytics");
     cli.add_option("--scene", o.scene, "Start a developer scene instead of the game");
