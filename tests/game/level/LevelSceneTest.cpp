@@ -33,8 +33,7 @@
 #include "game/ui/TextPoolManager.h"
 #include "game/ui/WavesPanel.h"
 #include "game/ui/WinPopup.h"
-#include "tests/game/ads/AdsTestSupport.h"
-#include "tests/game/train/FieldSetter.h"
+#include "tests/game/level/ShippedSceneTest.h"
 
 namespace petri {
 namespace {
@@ -43,51 +42,24 @@ using test::SetField;
 
 constexpr int kMenuScene = 0;
 constexpr int kLevelScene = 1;
-constexpr double kFrame = 1.0 / 60;
 using Json = nlohmann::ordered_json;
 
-// The shipped level scene over the shipped content, started from a record a test prepares; the
-// menu is a stand-in so leaving the level can be seen.
-class LevelSceneTest : public ::testing::Test {
+// The shipped level scene; leaving it for the menu can be seen.
+class LevelSceneTest : public test::ShippedSceneTest {
 protected:
     void SetUp() override {
-        LocalStorage::ResetForTests();
-        StateController::ResetForTests();
-        RegisterGameContent();
-        const LoadResult result = Content::Instance().LoadEmbedded();
-        ASSERT_TRUE(result.Ok()) << result.ToString();
-        world.RegisterScene(kMenuScene, "menu", [] {});
+        ShippedSceneTest::SetUp();
+        StandIn(kMenuScene);
         StateController::Instance().OnGameStateChanged.Add([this](GameState state) { states.push_back(state); });
     }
-    void TearDown() override {
-        LocalStorage::ResetForTests();
-        StateController::ResetForTests();
-    }
 
-    void StartLevel(const std::function<void(GameData&)>& prepare = {}) {
-        auto record = std::make_shared<GameData>();
-        if (prepare) prepare(*record);
-        LocalStorage::SetGameData(record);
-        world.LoadScene(kLevelScene);
-        world.Frame(kFrame);
-        ASSERT_NE(SceneController::Instance(), nullptr);
-    }
-    // A started facade whose rewarded advertisements pay at once, so a revive can be accepted.
-    void RewardEveryAd() {
-        auto& ads = GameObject::Create("Facade");
-        world.DontDestroyOnLoad(ads);
-        auto& displayer = ads.AddComponent<AdDisplayer>();
-        SetField(displayer, "_currentAdProvider", static_cast<AdProvider*>(&provider));
-        world.Frame(0.25);
-    }
+    void StartLevel(const std::function<void(GameData&)>& prepare = {}) { StartScene(kLevelScene, prepare); }
     void AlwaysReward() { SetField(*world.FindObjectOfType<AdManager>(), "_alwaysReward", true); }
 
     SceneController& Level() const { return *SceneController::Instance(); }
-    GameData& Record() const { return *LocalStorage::GameData(); }
     LevelUpPopup& Shop() const { return *world.FindObjectOfType<LevelUpPopup>(true); }
     RevivePopup& RevivePopupOf() const { return *world.FindObjectOfType<RevivePopup>(true); }
     Locomotive& Head() const { return *Level().TrainController()->GetLocomotive(); }
-    GameState Current() const { return StateController::Instance().CurrentState(); }
     int WaveCount() const { return static_cast<int>(Level().LevelManager()->DataWaves().size()); }
     static int WaveCountOf(int level) {
         const auto* levels = Content::Instance().Find<LevelDatabase>("Levels");
@@ -129,10 +101,6 @@ protected:
         return names;
     }
 
-    // The provider outlives the world, whose facade unsubscribes from it when destroyed.
-    test::ScriptedProvider provider;
-    World world;
-    test::TemporaryDataFolder folder;
     std::vector<GameState> states;
 };
 
@@ -330,7 +298,7 @@ TEST_F(LevelSceneTest, AnUnlockOfTheWonLevelIsPresentedBeforeTheWin) {
 }
 
 TEST_F(LevelSceneTest, TheFirstDeathOffersARevivalAndTheSecondLoses) {
-    RewardEveryAd();
+    StartFacade();
     StartLevel([](GameData& record) {
         record.LevelNum = 2;
         record.SetMoney(1000);

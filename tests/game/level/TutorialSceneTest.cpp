@@ -19,59 +19,35 @@
 #include "game/train/TrainController.h"
 #include "game/ui/WavesPanel.h"
 #include "game/ui/WinPopup.h"
-#include "tests/game/ads/AdsTestSupport.h"
-#include "tests/game/train/FieldSetter.h"
+#include "tests/game/level/ShippedSceneTest.h"
 
 namespace petri {
 namespace {
 
 constexpr int kTutorialScene = 2;
-constexpr double kFrame = 1.0 / 60;
 
 // The shipped tutorial scene over a started facade whose banners the test can see.
-class TutorialSceneTest : public ::testing::Test {
+class TutorialSceneTest : public test::ShippedSceneTest {
 protected:
     void SetUp() override {
-        LocalStorage::ResetForTests();
-        StateController::ResetForTests();
-        RegisterGameContent();
-        const LoadResult result = Content::Instance().LoadEmbedded();
-        ASSERT_TRUE(result.Ok()) << result.ToString();
-        world.RegisterScene(0, "menu", [] {});
-        world.RegisterScene(1, "level", [] {});
-        auto& facade = GameObject::Create("Facade");
-        world.DontDestroyOnLoad(facade);
-        test::SetField(facade.AddComponent<AdDisplayer>(), "_currentAdProvider", static_cast<AdProvider*>(&provider));
-        world.Frame(0.25);
-    }
-    void TearDown() override {
-        LocalStorage::ResetForTests();
-        StateController::ResetForTests();
+        ShippedSceneTest::SetUp();
+        StandIn(0);
+        StandIn(1);
+        StartFacade();
     }
 
     void StartTutorial(const std::function<void(GameData&)>& prepare = {}) {
-        auto record = std::make_shared<GameData>();
-        if (prepare) prepare(*record);
-        LocalStorage::SetGameData(record);
-        world.LoadScene(kTutorialScene);
-        world.Frame(kFrame);
+        StartScene(kTutorialScene, prepare);
         ASSERT_NE(Tutorial(), nullptr);
     }
 
     TutorialSceneController* Tutorial() const { return dynamic_cast<TutorialSceneController*>(SceneController::Instance()); }
-    GameData& Record() const { return *LocalStorage::GameData(); }
-    GameState Current() const { return StateController::Instance().CurrentState(); }
     TutorialIntro* Intro() const { return world.FindObjectOfType<TutorialIntro>(true); }
     WavesPanel& Waves() const { return *world.FindObjectOfType<WavesPanel>(true); }
     int BannersShown() const {
         return static_cast<int>(std::count_if(provider.shown.begin(), provider.shown.end(),
                                               [](const auto& shown) { return shown.first == AdType::Banner; }));
     }
-
-    // The provider outlives the world, whose facade unsubscribes from it when destroyed.
-    test::ScriptedProvider provider;
-    World world;
-    test::TemporaryDataFolder folder;
 };
 
 TEST_F(TutorialSceneTest, AFirstStartStoresTheTutorialTrainAndWaitsForTheIntroduction) {
