@@ -8,9 +8,8 @@ namespace petri {
 
 std::string ProgressBar::Text(int levelsDone, int levels, int wave, int waves) {
     const int filled = levels > 0 ? std::clamp(levelsDone * kWidth / levels, 0, kWidth) : 0;
-    std::string text = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                       std::string(static_cast<std::size_t>(kWidth - filled), '-') + "] " +
-                       fmt::format("{}/{} levels", levelsDone, levels);
+    std::string text = fmt::format("[{}{}] {}/{} levels", std::string(static_cast<std::size_t>(filled), '#'),
+                                   std::string(static_cast<std::size_t>(kWidth - filled), '-'), levelsDone, levels);
     if (waves > 0) text += fmt::format("  wave {}/{}", wave, waves);
     return text;
 }
