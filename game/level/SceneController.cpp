@@ -1,8 +1,6 @@
 #include "game/level/SceneController.h"
 
 #include "engine/assets/Content.h"
-#include "engine/core/EnumNames.h"
-#include "engine/core/Log.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraRig.h"
@@ -43,7 +41,6 @@
 
 namespace petri {
 
-
 void SceneController::Awake() {
     _instance = this;
     EnsureRecord();
@@ -71,10 +68,7 @@ void SceneController::Awake() {
     _trainController->AddBorders(*_damageZoneManager);
     _poolManager->CreatePool();
     _levelUpPopup->Init(*_bodyCreateManager->WagonManager());
-    _levelUpPopup->onShowInterstitial.Add(
-        [this](const std::string& placement, const std::function<void()>& completion) {
-            RelayInterstitial(placement, completion);
-        });
+    _levelUpPopup->onShowInterstitial.Add(this, &SceneController::RelayInterstitial);
 
     if (_isRecovery && Record().IsWagonChosen)
         SetState(GameState::StartWave);
@@ -226,8 +220,7 @@ void SceneController::AfterFrame() {
 void SceneController::OnDestroy() {
     UnSubscribe();
     if (_currentState != GameState::LevelEnd) {
-        AnalyticsManager::LevelComplete(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, "leave",
-                                        CompletionTime(), _wavesPanel ? _wavesPanel->GetWaveProgress() : 0);
+        SendLevelFinishEvent("leave");
         SendStageFinishEvent("leave");
     }
     if (_instance == this) _instance.Reset();
@@ -247,6 +240,9 @@ int SceneController::StageNum() const { return _wavesPanel ? _wavesPanel->Curren
 
 int SceneController::CompletionTime() const { return static_cast<int>(Time::Seconds() - _stageStartTime); }
 
+// The scene's own parts may be gone already when the scene is unloaded.
+int SceneController::WaveProgress() const { return _wavesPanel ? _wavesPanel->GetWaveProgress() : 0; }
+
 void SceneController::SendStageStartEvent() const {
     const int stage = StageNum();
     AnalyticsManager::StageStart(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, stage,
@@ -256,13 +252,12 @@ void SceneController::SendStageStartEvent() const {
 void SceneController::SendStageFinishEvent(const std::string& result) const {
     const int stage = StageNum();
     AnalyticsManager::StageComplete(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, stage,
-                                    AnalyticsManager::NumberedName(stage), result, CompletionTime(),
-                                    _wavesPanel ? _wavesPanel->GetWaveProgress() : 0);
+                                    AnalyticsManager::NumberedName(stage), result, CompletionTime(), WaveProgress());
 }
 
 void SceneController::SendLevelFinishEvent(const std::string& result) const {
     AnalyticsManager::LevelComplete(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, result,
-                                    CompletionTime(), _wavesPanel->GetWaveProgress());
+                                    CompletionTime(), WaveProgress());
 }
 
 void SceneController::RelayInterstitial(const std::string& placement, const std::function<void()>& completion) {
@@ -326,46 +321,35 @@ void SceneController::CheckUnlocks() {
 }
 
 void SceneController::Win() {
-    AnalyticsManager::LevelComplete(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, "win",
-                                    CompletionTime(), _wavesPanel->GetWaveProgress());
+    SendLevelFinishEvent("win");
     SendStageFinishEvent("win");
     Record().LevelNum += 1;
     _wavesPanel->Hide();
     SetActive(_mainUIPanel, false);
     _winPopup->Show();
-    WinPopup* popup = _winPopup.Get();
-    popup->onShowRewardAd.Add([this, popup] {
-        _adManager->ShowRewardAd(
-            "win_multiplier_reward",
-            [popup] {
-                if (popup->onIncreaseReward) popup->onIncreaseReward();
-            },
-            [popup] { popup->ResetMultiplier(); });
-    });
-    popup->onShowInterstitial.Add([this](const std::string& placement, const std::function<void()>& completion) {
-        RelayInterstitial(placement, completion);
-    });
+    OfferOutcomeAds(*_winPopup, "win_multiplier_reward");
 }
 
 void SceneController::Lose() {
-    AnalyticsManager::LevelComplete(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop, "lose",
-                                    CompletionTime(), _wavesPanel->GetWaveProgress());
+    SendLevelFinishEvent("lose");
     SendStageFinishEvent("lose");
     _wavesPanel->Hide();
     SetActive(_mainUIPanel, false);
     _losePopup->Show(static_cast<int>(_levelManager->DataWaves().size()));
-    LosePopup* popup = _losePopup.Get();
-    popup->onShowRewardAd.Add([this, popup] {
+    OfferOutcomeAds(*_losePopup, "lose_multiplier_reward");
+}
+
+// The popup's multiplier advertisement pays through the popup, or resets it when it fails.
+void SceneController::OfferOutcomeAds(OutcomePopup& popup, const std::string& rewardPlacement) {
+    popup.onShowRewardAd.Add([this, &popup, rewardPlacement] {
         _adManager->ShowRewardAd(
-            "lose_multiplier_reward",
-            [popup] {
-                if (popup->onIncreaseReward) popup->onIncreaseReward();
+            rewardPlacement,
+            [&popup] {
+                if (popup.onIncreaseReward) popup.onIncreaseReward();
             },
-            [popup] { popup->ResetMultiplier(); });
+            [&popup] { popup.ResetMultiplier(); });
     });
-    popup->onShowInterstitial.Add([this](const std::string& placement, const std::function<void()>& completion) {
-        RelayInterstitial(placement, completion);
-    });
+    popup.onShowInterstitial.Add(this, &SceneController::RelayInterstitial);
 }
 
 void SceneController::Revive() { OfferRevive(true); }
@@ -377,7 +361,6 @@ void SceneController::OfferRevive(bool banner) {
     _revivePopup->onShowAd.Add(
         [this] { _adManager->ShowRewardAd("revive", [this] { ShowReviveAd(); }, [this] { ReviveSkip(); }); });
     _revivePopup->onSkipRevive.Add(this, &SceneController::ReviveSkip);
-    SetActive(_mainUIPanel, false);
     _isRevived = true;
 }
 

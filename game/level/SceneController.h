@@ -134,6 +134,7 @@ protected:
     void SendLevelFinishEvent(const std::string& result) const;
     // Shows an interstitial when one may show, else goes straight on.
     void RelayInterstitial(const std::string& placement, const std::function<void()>& completion);
+    void OfferOutcomeAds(OutcomePopup& popup, const std::string& rewardPlacement);
 
     void TakeLevelIdentity(int index);
     // Plays from the stored progress, loading it first when no save point has yet.
@@ -152,6 +153,7 @@ protected:
     void ConnectTexts();
     int StageNum() const;
     int CompletionTime() const;
+    int WaveProgress() const;
     int LevelCount() const;
 
     Ref<petri::TrainController> _trainController;

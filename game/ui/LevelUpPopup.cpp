@@ -128,10 +128,9 @@ std::vector<const DataWagon*> LevelUpPopup::Candidates() const {
 void LevelUpPopup::ShuffleWagons(bool withoutShuffle) {
     std::vector<const DataWagon*> candidates = Candidates();
     if (!withoutShuffle) {
-        int tries = 0;
-        do {
-            GameExtensions::Shuffle(candidates);
-        } while (!AnyDealsDamage(candidates) && ++tries < kMaxShuffleTries);
+        // Reshuffling until a fighter is among the candidates could never end without one: a
+        // shuffle changes their order, not which kinds they are. One shuffle is the same draw.
+        GameExtensions::Shuffle(candidates);
         if (!AnyDealsDamage(candidates)) Log::Warning("None of the wagons on offer can deal damage");
     }
     const bool clickable = _moneyCount >= _wagonCost;

@@ -25,10 +25,6 @@ class LevelUpPopup : public FieldComponent<LevelUpPopup> {
 public:
     using Completion = std::function<void()>;
 
-    // Shuffles retried while no candidate can deal damage; shuffling never changes which kinds are
-    // candidates, so without a bound content lacking a fighter would hang the shop.
-    static constexpr int kMaxShuffleTries = 32;
-
     template <class V>
     void Fields(V& v) {
         v("_wagonUIs", _wagonUIs);
