@@ -7,11 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "game/GameContent.h"
+#include "game/core/StateController.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/level/SceneController.h"
-#include "game/level/StateController.h"
 #include "game/train/WagonManager.h"
 
 namespace petri {

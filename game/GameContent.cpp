@@ -2,6 +2,7 @@
 
 #include "engine/EngineKinds.h"
 #include "game/ads/AdsKinds.h"
+#include "game/core/CoreKinds.h"
 #include "game/data/DataKinds.h"
 #include "game/enemies/EnemiesKinds.h"
 #include "game/level/LevelKinds.h"
@@ -20,6 +21,7 @@ namespace petri {
 void RegisterGameContent() {
     static const bool registered = [] {
         RegisterEngineKinds();
+        RegisterCoreKinds();
         RegisterLevelKinds();
         RegisterInjectionComponents();
         RegisterDataKinds();

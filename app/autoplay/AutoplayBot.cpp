@@ -9,10 +9,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/LevelManager.h"
 #include "game/level/SceneController.h"
-#include "game/level/StateController.h"
 #include "game/train/TrainController.h"
 
 namespace petri {

@@ -5,8 +5,8 @@
 #include "engine/assets/Json.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Time.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
-#include "game/level/StateController.h"
 #include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
 

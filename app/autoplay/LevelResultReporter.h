@@ -6,7 +6,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Ref.h"
-#include "game/level/GameState.h"
+#include "game/core/GameState.h"
 
 namespace petri {
 

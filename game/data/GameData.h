@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "game/core/LocomotiveType.h"
+#include "game/core/UpgradeType.h"
+#include "game/core/WagonType.h"
 #include "game/data/CustomDictionary.h"
 #include "game/data/GameSettings.h"
-#include "game/level/LocomotiveType.h"
-#include "game/level/UpgradeType.h"
-#include "game/level/WagonType.h"
 
 namespace petri {
 

@@ -1,9 +1,9 @@
 #include "game/data/SaveManager.h"
 
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/data/Storage.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 

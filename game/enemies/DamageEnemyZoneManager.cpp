@@ -1,7 +1,7 @@
 #include "game/enemies/DamageEnemyZoneManager.h"
 
 #include "engine/scene/Time.h"
-#include "game/level/StateController.h"
+#include "game/core/StateController.h"
 
 namespace petri {
 

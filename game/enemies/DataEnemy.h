@@ -1,5 +1,5 @@
 #pragma once
-#include "game/level/EnemyType.h"
+#include "game/core/EnemyType.h"
 
 namespace petri {
 

@@ -3,8 +3,8 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Vec3.h"
+#include "game/core/SpawnPositionType.h"
 #include "game/enemies/DataEnemy.h"
-#include "game/level/SpawnPositionType.h"
 
 namespace petri {
 

@@ -8,10 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EnemyType.h"
 #include "game/enemies/ArenaBorders.h"
 #include "game/enemies/Blink.h"
 #include "game/enemies/EnemyDrop.h"
-#include "game/level/EnemyType.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/ui/HealthBar.h"
 

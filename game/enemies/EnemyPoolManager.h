@@ -8,10 +8,10 @@
 #include "engine/inject/DiContainer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "game/core/EnemyType.h"
+#include "game/core/PoolDatabase.h"
 #include "game/enemies/DamageEnemyZoneManager.h"
 #include "game/enemies/EnemyPool.h"
-#include "game/level/EnemyType.h"
-#include "game/level/PoolDatabase.h"
 
 namespace petri {
 

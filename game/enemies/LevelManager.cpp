@@ -6,9 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/Enemy.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 

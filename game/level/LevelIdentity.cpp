@@ -6,7 +6,7 @@
 #include "engine/core/Ascii.h"
 #include "engine/core/EnumNames.h"
 #include "game/ads/analytics/AnalyticsManager.h"
-#include "game/level/DifficultyLevelType.h"
+#include "game/core/DifficultyLevelType.h"
 
 namespace petri {
 

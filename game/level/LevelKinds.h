@@ -2,7 +2,7 @@
 
 namespace petri {
 
-// Registers the content records and scene components of the level flow that content may name.
+// Registers the scene components of the level flow that content may name.
 void RegisterLevelKinds();
 
 }  // namespace petri

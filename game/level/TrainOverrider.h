@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/assets/FieldComponent.h"
-#include "game/level/DataLocomotive.h"
-#include "game/level/DataWagon.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/DataWagon.h"
 
 namespace petri {
 

@@ -1,6 +1,7 @@
 #include "game/menu/MenuKinds.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/menu/CameraUnlockPoint.h"
 #include "game/menu/LocomotiveVisualizer.h"
 #include "game/menu/MetaManager.h"
 #include "game/menu/SelectLocomotivePopup.h"
@@ -21,6 +22,7 @@ void RegisterMenuKinds() {
     ComponentRegistry::Register<SelectLocomotivePopup>("SelectLocomotivePopup");
     ComponentRegistry::Register<MetaManager>("MetaManager");
     ComponentRegistry::Register<UnlockPopup>("UnlockPopup");
+    ComponentRegistry::Register<CameraUnlockPoint>("CameraUnlockPoint");
 }
 
 }  // namespace petri

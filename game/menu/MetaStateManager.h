@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "game/level/MetaGameState.h"
+#include "game/core/MetaGameState.h"
 
 namespace petri {
 

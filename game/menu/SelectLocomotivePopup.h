@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/level/DataLocomotive.h"
+#include "game/core/DataLocomotive.h"
 #include "game/menu/LocomotiveVisualizer.h"
 #include "game/menu/SwipeController.h"
 #include "game/menu/UpgradeCard.h"

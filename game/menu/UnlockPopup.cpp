@@ -13,7 +13,7 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/level/CameraUnlockPoint.h"
+#include "game/menu/CameraUnlockPoint.h"
 #include "game/modules/TurretLocomotive.h"
 
 namespace petri {

@@ -11,9 +11,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/level/UnlockDatabase.h"
-#include "game/level/UnlockableLocomotive.h"
-#include "game/level/UnlockableWagons.h"
+#include "game/core/UnlockDatabase.h"
+#include "game/core/UnlockableLocomotive.h"
+#include "game/core/UnlockableWagons.h"
 #include "game/toolkit/tween/SequenceTweenAnimations.h"
 #include "game/ui/LvlUpUIButton.h"
 

@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/DataLocomotive.h"
-#include "game/level/UpgradeType.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/UpgradeType.h"
 
 namespace petri {
 

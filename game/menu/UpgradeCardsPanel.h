@@ -4,8 +4,8 @@
 
 #include "engine/assets/FieldComponent.h"
 #include "engine/scene/Ref.h"
-#include "game/level/LocomotiveType.h"
-#include "game/level/UpgradeType.h"
+#include "game/core/LocomotiveType.h"
+#include "game/core/UpgradeType.h"
 #include "game/menu/UpgradeCard.h"
 
 namespace petri {

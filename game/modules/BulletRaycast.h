@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Vec3.h"
-#include "game/level/EnemyType.h"
+#include "game/core/EnemyType.h"
 
 namespace petri {
 

@@ -1,7 +1,7 @@
 #include "game/modules/WagonModule.h"
 
 #include "engine/scene/Time.h"
-#include "game/level/StateController.h"
+#include "game/core/StateController.h"
 #include "game/train/Wagon.h"
 
 namespace petri {

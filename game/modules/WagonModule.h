@@ -3,7 +3,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "game/level/GameState.h"
+#include "game/core/GameState.h"
 
 namespace petri {
 

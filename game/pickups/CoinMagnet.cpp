@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "game/level/StateController.h"
+#include "game/core/StateController.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/CoinHolder.h"
 

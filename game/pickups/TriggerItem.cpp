@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
-#include "game/level/StateController.h"
+#include "game/core/StateController.h"
 #include "game/train/Wagon.h"
 
 namespace petri {

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/assets/FieldComponent.h"
 #include "engine/physics/ContactListener.h"
-#include "game/level/GameState.h"
+#include "game/core/GameState.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
 
 namespace petri {

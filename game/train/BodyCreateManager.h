@@ -6,8 +6,8 @@
 #include "engine/core/Vec3.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/scene/Ref.h"
-#include "game/level/DataLocomotive.h"
-#include "game/level/LocomotiveType.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/LocomotiveType.h"
 #include "game/train/WagonCreator.h"
 #include "game/train/WagonManager.h"
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/Vec3.h"
 #include "engine/physics/Collision.h"
-#include "game/level/UpgradeType.h"
+#include "game/core/UpgradeType.h"
 #include "game/train/TrailsController.h"
 #include "game/train/Wagon.h"
 #include "game/ui/LocomotiveHealthBar.h"

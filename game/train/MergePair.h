@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/level/WagonType.h"
+#include "game/core/WagonType.h"
 
 namespace petri {
 

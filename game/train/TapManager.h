@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "game/level/TapSide.h"
+#include "game/core/TapSide.h"
 
 namespace petri {
 

@@ -7,8 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactListener.h"
 #include "engine/scene/Ref.h"
+#include "game/core/WagonType.h"
 #include "game/enemies/Blink.h"
-#include "game/level/WagonType.h"
 #include "game/modules/WagonModule.h"
 #include "game/ui/HealthBar.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "game/core/WagonDatabase.h"
+#include "game/core/WagonType.h"
 #include "game/data/GameData.h"
-#include "game/level/WagonDatabase.h"
-#include "game/level/WagonType.h"
 
 namespace petri {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/assets/FieldComponent.h"
-#include "game/level/WagonDatabase.h"
+#include "game/core/WagonDatabase.h"
 #include "game/train/WagonCatalogue.h"
 
 namespace petri {

@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/scene/Ref.h"
-#include "game/level/WagonDatabase.h"
+#include "game/core/WagonDatabase.h"
 #include "game/train/WagonCatalogue.h"
 
 namespace petri {

@@ -9,8 +9,8 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/core/WagonShopData.h"
 #include "game/data/GameData.h"
-#include "game/level/WagonShopData.h"
 #include "game/ui/LvlUpUIButton.h"
 #include "game/ui/ReRollWidget.h"
 

@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/level/DataWagon.h"
+#include "game/core/DataWagon.h"
 
 namespace petri {
 

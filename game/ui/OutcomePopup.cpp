@@ -3,8 +3,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/ads/AdTimer.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/Enemy.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 

@@ -7,8 +7,8 @@
 
 #include "engine/assets/Json.h"
 #include "engine/core/EnumNames.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
-#include "game/level/StateController.h"
 #include "tests/game/train/ChainRig.h"
 
 namespace petri {

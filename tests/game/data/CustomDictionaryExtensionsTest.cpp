@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "game/level/UpgradeType.h"
+#include "game/core/UpgradeType.h"
 
 namespace petri {
 namespace {

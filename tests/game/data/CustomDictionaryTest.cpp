@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/level/LocomotiveType.h"
-#include "game/level/UpgradeType.h"
+#include "game/core/LocomotiveType.h"
+#include "game/core/UpgradeType.h"
 
 namespace petri {
 namespace {

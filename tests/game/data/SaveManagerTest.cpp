@@ -6,9 +6,9 @@
 #include "engine/platform/ScratchFolder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/data/Storage.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/enemies/DamageEnemyZoneManager.h"
-#include "game/level/StateController.h"
 
 namespace petri {
 namespace {

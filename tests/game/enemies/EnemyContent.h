@@ -9,8 +9,8 @@
 #include "engine/assets/Content.h"
 #include "engine/platform/Embedded.h"
 #include "engine/render/RenderKinds.h"
+#include "game/core/CoreKinds.h"
 #include "game/enemies/EnemiesKinds.h"
-#include "game/level/LevelKinds.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
 
 namespace petri::test {
@@ -33,7 +33,7 @@ inline std::vector<ContentFile> EnemyContentFiles() {
     RegisterEngineKinds();
     RegisterRenderKinds();
     RegisterEnemiesKinds();
-    RegisterLevelKinds();
+    RegisterCoreKinds();
     RegisterPoolContent();
     std::vector<ContentFile> files;
     for (const std::string& path : embedded::List("content")) {

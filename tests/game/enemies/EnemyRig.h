@@ -11,14 +11,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
+#include "game/core/CoreKinds.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/ArenaBorders.h"
 #include "game/enemies/EnemiesKinds.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/EnemyWallSensor.h"
 #include "game/enemies/MainEnemy.h"
-#include "game/level/LevelKinds.h"
-#include "game/level/StateController.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
 #include "tests/game/train/FieldSetter.h"
@@ -56,7 +56,7 @@ public:
         LocalStorage::ResetForTests();
         LocalStorage::SetGameData(std::make_shared<GameData>());
         RegisterEnemiesKinds();
-        RegisterLevelKinds();
+        RegisterCoreKinds();
         RegisterPoolContent();
         std::vector<ContentFile> files = {{"templates/Germ.json", kGermTemplate},
                                           {"templates/OtherGerm.json", kOtherGermTemplate},

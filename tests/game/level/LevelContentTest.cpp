@@ -2,14 +2,15 @@
 
 #include "engine/assets/Content.h"
 #include "engine/scene/World.h"
-#include "game/level/DataLocomotive.h"
+#include "game/core/CoreKinds.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/PoolDatabase.h"
+#include "game/core/UnlockDatabase.h"
+#include "game/core/UnlockableLocomotive.h"
+#include "game/core/UnlockableWagons.h"
+#include "game/core/WagonDatabase.h"
+#include "game/core/WagonShopData.h"
 #include "game/level/LevelKinds.h"
-#include "game/level/PoolDatabase.h"
-#include "game/level/UnlockDatabase.h"
-#include "game/level/UnlockableLocomotive.h"
-#include "game/level/UnlockableWagons.h"
-#include "game/level/WagonDatabase.h"
-#include "game/level/WagonShopData.h"
 
 namespace petri {
 namespace {
@@ -32,6 +33,7 @@ const char* kRecords = R"([
 
 TEST(LevelContentTest, TheLevelRecordsLoadFromContentWithTheirReferences) {
     World world;
+    RegisterCoreKinds();
     RegisterLevelKinds();
     auto& content = Content::Instance();
     const LoadResult result = content.LoadFiles({{"data/level.json", kRecords}});
@@ -67,6 +69,7 @@ TEST(LevelContentTest, TheLevelRecordsLoadFromContentWithTheirReferences) {
 
 TEST(LevelContentTest, TwoPoolEntriesOfOneEnemyTypeStopTheLoad) {
     World world;
+    RegisterCoreKinds();
     RegisterLevelKinds();
     const LoadResult result = Content::Instance().LoadFiles({{"data/pool.json", R"([
       {"kind": "PoolDatabase", "name": "Pool", "fields": {"poolData": [

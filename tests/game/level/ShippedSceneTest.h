@@ -9,10 +9,10 @@
 #include "engine/scene/World.h"
 #include "game/GameContent.h"
 #include "game/ads/AdDisplayer.h"
+#include "game/core/StateController.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalStorage.h"
 #include "game/level/SceneController.h"
-#include "game/level/StateController.h"
 #include "tests/game/ads/AdsTestSupport.h"
 #include "tests/game/train/FieldSetter.h"
 

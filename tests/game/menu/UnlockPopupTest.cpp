@@ -14,7 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFixture.h"
 #include "game/GameContent.h"
-#include "game/level/CameraUnlockPoint.h"
+#include "game/menu/CameraUnlockPoint.h"
 #include "tests/engine/core/MathAssert.h"
 
 namespace petri {

@@ -4,7 +4,7 @@
 
 #include "engine/assets/Content.h"
 #include "game/GameContent.h"
-#include "game/level/WagonDatabase.h"
+#include "game/core/WagonDatabase.h"
 #include "game/modules/Bullet.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/modules/RangedWeapon.h"

@@ -3,8 +3,8 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
-#include "game/level/StateController.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/CoinHolder.h"
 #include "game/train/Wagon.h"

@@ -6,11 +6,11 @@
 
 #include "engine/assets/Content.h"
 #include "engine/scene/World.h"
+#include "game/core/CoreKinds.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/EnemiesKinds.h"
 #include "game/enemies/EnemyPoolManager.h"
-#include "game/level/LevelKinds.h"
-#include "game/level/StateController.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
 #include "game/train/BodyCreateManager.h"
@@ -58,7 +58,7 @@ public:
         LocalStorage::ResetForTests();
         record = std::make_shared<GameData>();
         LocalStorage::SetGameData(record);
-        RegisterLevelKinds();
+        RegisterCoreKinds();
         RegisterEnemiesKinds();
         RegisterPoolContent();
         RegisterTrainKinds();

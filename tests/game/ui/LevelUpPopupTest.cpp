@@ -282,7 +282,7 @@ TEST(LevelUpPopupContentTest, ACatalogueWithoutAnUnlockedFighterIsRefused) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
-        RegisterLevelKinds();
+        RegisterCoreKinds();
         RegisterTrainKinds();
         RegisterModuleKinds();
         const std::string records = std::string(R"([{"kind": "DataWagon", "name": "W", "fields": {"WagonType": "Turret", )") +

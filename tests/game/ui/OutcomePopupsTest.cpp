@@ -7,9 +7,10 @@
 
 #include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
-#include "game/level/StateController.h"
 #include "game/ui/LevelUiKinds.h"
 #include "game/ui/LosePopup.h"
 #include "game/ui/MultiplierArrow.h"
@@ -17,7 +18,6 @@
 #include "game/ui/RevivePopup.h"
 #include "game/ui/RewardMultiplier.h"
 #include "game/ui/WinPopup.h"
-#include "engine/scene/Time.h"
 #include "tests/game/train/FieldSetter.h"
 
 namespace petri {

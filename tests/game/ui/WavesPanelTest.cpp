@@ -7,9 +7,9 @@
 #include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
 #include "engine/scene/World.h"
+#include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/Enemy.h"
-#include "game/level/StateController.h"
 #include "game/ui/LevelUiKinds.h"
 
 namespace petri {

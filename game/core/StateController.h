@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "game/level/GameState.h"
+#include "game/core/GameState.h"
 
 namespace petri {
 

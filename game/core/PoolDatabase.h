@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "game/level/PoolData.h"
+#include "game/core/PoolData.h"
 
 namespace petri {
 

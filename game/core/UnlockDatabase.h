@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "game/level/Unlockable.h"
+#include "game/core/Unlockable.h"
 
 namespace petri {
 

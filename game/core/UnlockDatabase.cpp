@@ -1,4 +1,4 @@
-#include "game/level/UnlockDatabase.h"
+#include "game/core/UnlockDatabase.h"
 
 namespace petri {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/level/UpgradeType.h"
+#include "game/core/UpgradeType.h"
 
 namespace petri {
 

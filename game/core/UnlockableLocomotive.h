@@ -1,6 +1,6 @@
 #pragma once
-#include "game/level/DataLocomotive.h"
-#include "game/level/Unlockable.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/Unlockable.h"
 
 namespace petri {
 

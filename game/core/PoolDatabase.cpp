@@ -1,4 +1,4 @@
-#include "game/level/PoolDatabase.h"
+#include "game/core/PoolDatabase.h"
 
 #include <set>
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "game/level/DataWagon.h"
-#include "game/level/Unlockable.h"
+#include "game/core/DataWagon.h"
+#include "game/core/Unlockable.h"
 
 namespace petri {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "game/level/DataCardUpgrade.h"
-#include "game/level/LocomotiveType.h"
+#include "game/core/DataCardUpgrade.h"
+#include "game/core/LocomotiveType.h"
 
 namespace petri {
 

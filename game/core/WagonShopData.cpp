@@ -1,4 +1,4 @@
-#include "game/level/WagonShopData.h"
+#include "game/core/WagonShopData.h"
 
 namespace petri {
 

@@ -3,19 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "game/core/DifficultyLevelType.h"
+#include "game/core/EnemyType.h"
+#include "game/core/GameState.h"
+#include "game/core/ItemType.h"
+#include "game/core/LocomotiveType.h"
+#include "game/core/MetaGameState.h"
+#include "game/core/ReviveType.h"
+#include "game/core/SpawnPositionType.h"
+#include "game/core/TapSide.h"
+#include "game/core/TrainControls.h"
+#include "game/core/UpgradeType.h"
+#include "game/core/WagonType.h"
 #include "game/data/SaveFormat.h"
-#include "game/level/DifficultyLevelType.h"
-#include "game/level/EnemyType.h"
-#include "game/level/GameState.h"
-#include "game/level/ItemType.h"
-#include "game/level/LocomotiveType.h"
-#include "game/level/MetaGameState.h"
-#include "game/level/ReviveType.h"
-#include "game/level/SpawnPositionType.h"
-#include "game/level/TapSide.h"
-#include "game/level/TrainControls.h"
-#include "game/level/UpgradeType.h"
-#include "game/level/WagonType.h"
 
 namespace petri {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/level/StateController.h"
+#include "game/core/StateController.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "game/level/DataWagon.h"
+#include "game/core/DataWagon.h"
 
 namespace petri {
 

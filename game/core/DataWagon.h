@@ -4,7 +4,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Color.h"
-#include "game/level/WagonType.h"
+#include "game/core/WagonType.h"
 
 namespace petri {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/assets/FieldComponent.h"
-#include "game/level/LocomotiveType.h"
+#include "game/core/LocomotiveType.h"
 
 namespace petri {
 

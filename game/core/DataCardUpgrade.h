@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "game/level/UpgradeType.h"
+#include "game/core/UpgradeType.h"
 
 namespace petri {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/level/EnemyType.h"
+#include "game/core/EnemyType.h"
 
 namespace petri {
 

@@ -1,4 +1,4 @@
-#include "game/level/WagonDatabase.h"
+#include "game/core/WagonDatabase.h"
 
 #include <algorithm>
 
