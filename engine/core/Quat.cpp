@@ -54,9 +54,11 @@ Quat Quat::Normalized() const {
 }
 
 Vec3 Quat::eulerAngles() const {
-    // Entries of the rotation matrix yaw * pitch * roll, in double so the poles stay accurate.
-    const Quat q = Normalized();
-    const double qx = q.x, qy = q.y, qz = q.z, qw = q.w;
+    // Entries of the rotation matrix yaw * pitch * roll, in double so the poles stay accurate; the
+    // normalisation too, as a float one would round away what the double code keeps.
+    const double length = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+    if (length <= 1e-5) return Vec3::Zero();
+    const double qx = x / length, qy = y / length, qz = z / length, qw = w / length;
     const double m00 = 1.0 - 2.0 * (qy * qy + qz * qz), m01 = 2.0 * (qx * qy - qw * qz);
     const double m02 = 2.0 * (qx * qz + qw * qy), m10 = 2.0 * (qx * qy + qw * qz);
     const double m11 = 1.0 - 2.0 * (qx * qx + qz * qz), m12 = 2.0 * (qy * qz - qw * qx);

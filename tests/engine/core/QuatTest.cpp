@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/core/MathAssert.h"
 
 namespace petri {
@@ -108,6 +110,30 @@ TEST(QuatTest, EulerAnglesNearThePoleStillGiveTheSameRotation) {
         SCOPED_TRACE(input.x);
         const Quat q = Quat::Euler(input);
         EXPECT_TRUE(SameRotation(Quat::Euler(q.eulerAngles()), q, 1e-2));
+    }
+}
+
+// Yaw and roll of the y * x * z decomposition straight from the components, all in double: a
+// reference that shares nothing with the code under test but the convention.
+Vec3 ReferenceYawAndRoll(const Quat& q) {
+    const double n = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
+    const double x = q.x / n, y = q.y / n, z = q.z / n, w = q.w / n;
+    const double yaw = std::atan2(2 * (x * z + w * y), 1 - 2 * (x * x + y * y));
+    const double roll = std::atan2(2 * (x * y + w * z), 1 - 2 * (x * x + z * z));
+    constexpr double kDeg = 180.0 / 3.14159265358979323846;
+    return {0, float(yaw * kDeg), float(roll * kDeg)};
+}
+
+TEST(QuatTest, EulerAnglesNearThePoleSplitYawAndRollAsADoubleReferenceDoes) {
+    const Vec3 inputs[] = {{89.995f, 30, 20}, {89.999f, 70, -40}, {-89.995f, 10, 80}, {89.991f, 200, 5},
+                           {-89.999f, 135, 150}};
+    for (const Vec3& input : inputs) {
+        SCOPED_TRACE(testing::Message() << input.x << " " << input.y << " " << input.z);
+        const Quat q = Quat::Euler(input);
+        const Vec3 e = q.eulerAngles();
+        const Vec3 reference = ReferenceYawAndRoll(q);
+        EXPECT_NEAR(Mathf::DeltaAngle(e.y, reference.y), 0, 1e-3f);
+        EXPECT_NEAR(Mathf::DeltaAngle(e.z, reference.z), 0, 1e-3f);
     }
 }
 
