@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -41,6 +42,7 @@ TEST(InputTest, APressAndReleaseBetweenTwoFramesShowsBothEdges) {
 }
 
 struct AxisCase {
+    const char* name;
     std::vector<Key> held;
     float horizontal;
 };
@@ -55,10 +57,13 @@ TEST_P(HorizontalAxisTest, ComesStraightFromTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HorizontalAxisTest,
-                         ::testing::Values(AxisCase{{}, 0}, AxisCase{{Key::A}, -1}, AxisCase{{Key::D}, 1},
-                                           AxisCase{{Key::LeftArrow}, -1}, AxisCase{{Key::RightArrow}, 1},
-                                           AxisCase{{Key::A, Key::D}, 0}, AxisCase{{Key::A, Key::LeftArrow}, -1},
-                                           AxisCase{{Key::W, Key::S}, 0}));
+                         ::testing::Values(AxisCase{"NoKeys", {}, 0}, AxisCase{"A", {Key::A}, -1}, AxisCase{"D", {Key::D}, 1},
+                                           AxisCase{"LeftArrow", {Key::LeftArrow}, -1},
+                                           AxisCase{"RightArrow", {Key::RightArrow}, 1},
+                                           AxisCase{"AAndD", {Key::A, Key::D}, 0},
+                                           AxisCase{"AAndLeftArrow", {Key::A, Key::LeftArrow}, -1},
+                                           AxisCase{"WAndS", {Key::W, Key::S}, 0}),
+                         test::CaseName());
 
 TEST(InputTest, TheEasedAxisFollowsTheKeysOverRealTimeAndSnapsOnReversal) {
     World world;

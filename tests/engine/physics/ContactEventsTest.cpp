@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsTestWorld.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"wagon.TriggerExit:enemy", "enemy.TriggerExit:wagon", "wagon.TriggerEnter:enemy",
                                "enemy.TriggerEnter:wagon",
                                "wagon.TriggerStay:enemy", "enemy.TriggerStay:wagon"}}),
-    [](const testing::TestParamInfo<LeaveCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(ContactEventsTest, DestroyingAnObjectInsideTriggerEnterIsSafe) {
     Log log;

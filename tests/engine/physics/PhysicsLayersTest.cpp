@@ -2,6 +2,7 @@
 
 #include "PhysicsTestWorld.h"
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -94,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    p.enemy.SetEnabled(true);
                                },
                                false}),
-    [](const testing::TestParamInfo<FilterCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(PhysicsLayersTest, IgnoringATouchingPairEndsItWithAnExit) {
     Log log;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PhysicsTestWorld.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -146,6 +147,7 @@ TEST(PhysicsQueriesTest, ScaleSizesTheShapes) {
 }
 
 struct CapsuleCase {
+    const char* name;
     int direction;
     float reachAlongX;  // where a ray coming down the x axis meets it
 };
@@ -166,7 +168,9 @@ TEST_P(CapsuleDirectionTest, TheCapsuleLiesAlongItsDirection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Axes, CapsuleDirectionTest,
-                         testing::Values(CapsuleCase{0, 2.0f}, CapsuleCase{1, 0.5f}, CapsuleCase{2, 0.5f}));
+                         testing::Values(CapsuleCase{"AlongX", 0, 2.0f}, CapsuleCase{"AlongY", 1, 0.5f},
+                                         CapsuleCase{"AlongZ", 2, 0.5f}),
+                         test::CaseName());
 
 TEST(PhysicsQueriesTest, ColliderCentreIsOffsetInTheTransformsSpace) {
     World world;

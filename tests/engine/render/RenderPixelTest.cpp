@@ -13,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "support/CaseName.h"
 
 namespace petri::test {
 namespace {
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(
                          o.AddComponent<FloorRenderer>();
                          Camera::Main()->transform().SetPositionAndRotation({0, 10, 0}, Quat::Euler(90, 0, 0));
                      }}),
-    [](const testing::TestParamInfo<DrawableCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST_F(RenderTest, DrawCallsDoNotGrowWithTheNumberOfInstances) {
     MakeCamera({0, 30, -30}, Quat::Euler(45, 0, 0));

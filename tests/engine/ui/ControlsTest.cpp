@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, ButtonTapTest,
                          ::testing::Values(TapCase{"DownAndUpOnIt", kOnButton, kOnButton + Vec2{100, 20}, 1},
                                            TapCase{"UpElsewhere", kOnButton, kBesideButton, 0},
                                            TapCase{"DownElsewhere", kBesideButton, kOnButton, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(ButtonTest, ATapWithinOneFrameClicksAndTouchesClickToo) {
     ButtonScene scene;

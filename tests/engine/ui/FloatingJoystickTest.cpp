@@ -6,6 +6,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -61,6 +62,7 @@ TEST(FloatingJoystickTest, TheRingAppearsWhereThePointerGoesDownWithTheStickCent
 }
 
 struct AxisCase {
+    const char* name;
     Vec2 offset;
     float deadZone;
     Vec2 expected;
@@ -79,13 +81,14 @@ TEST_P(JoystickAxesTest, AxesAreTheOffsetInRingRadiiClampedToOneAndZeroInTheDead
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, JoystickAxesTest,
-                         ::testing::Values(AxisCase{{50, 0}, 0, {0.5f, 0}},
-                                           AxisCase{{0, -30}, 0, {0, -0.3f}},
-                                           AxisCase{{300, 400}, 0, {0.6f, 0.8f}},
-                                           AxisCase{{-1000, 0}, 0, {-1, 0}},
-                                           AxisCase{{10, 10}, 0.2f, {0, 0}},
-                                           AxisCase{{30, 0}, 0.2f, {0.3f, 0}},
-                                           AxisCase{{0, 0}, 0, {0, 0}}));
+                         ::testing::Values(AxisCase{"HalfRight", {50, 0}, 0, {0.5f, 0}},
+                                           AxisCase{"PartDown", {0, -30}, 0, {0, -0.3f}},
+                                           AxisCase{"DiagonalClampedToOne", {300, 400}, 0, {0.6f, 0.8f}},
+                                           AxisCase{"FarLeftClamped", {-1000, 0}, 0, {-1, 0}},
+                                           AxisCase{"InsideDeadZone", {10, 10}, 0.2f, {0, 0}},
+                                           AxisCase{"PastDeadZone", {30, 0}, 0.2f, {0.3f, 0}},
+                                           AxisCase{"Centred", {0, 0}, 0, {0, 0}}),
+                         test::CaseName());
 
 TEST(FloatingJoystickTest, ReleasingCentresTheStickHidesTheRingAndTellsOnce) {
     JoystickScene scene;

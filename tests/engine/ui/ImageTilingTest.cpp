@@ -8,6 +8,7 @@
 #include "engine/ui/SpriteSheet.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/UiSystem.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ImageTilingTest,
                                            TilingCase{"ScrolledUp", {0, 0.4f}, {1, 1}},
                                            TilingCase{"RepeatedAndScrolled", {-0.3f, 2.75f}, {3, 2}},
                                            TilingCase{"Mirrored", {0.5f, 0.5f}, {-1, 1}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(ImageTilingTest, AnUnscrolledImageOrAPlainColourIsOneUnclippedQuad) {
     World world;

@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <string>
-
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/core/MathAssert.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -34,17 +32,12 @@ TEST_P(RectLayoutTest, PlacesTheRectangleFromAnchorsPivotPositionAndSize) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RectLayoutTest,
     ::testing::Values(
-        LayoutCase{"centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100}}, {450, 930, 200, 100}},
-        LayoutCase{"stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -40}}, {50, 20, 980, 1880}},
-        LayoutCase{"top left pivot", {{0, 1}, {0, 1}, {0, 1}, {30, -40}, {100, 60}}, {30, 1820, 100, 60}},
-        LayoutCase{"bottom strip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 200}}, {0, 50, 1080, 200}},
-        LayoutCase{"right edge, pivot right", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 100}}, {760, 910, 300, 100}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-        return name;
-    });
+        LayoutCase{"Centred", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {200, 100}}, {450, 930, 200, 100}},
+        LayoutCase{"Stretched", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -40}}, {50, 20, 980, 1880}},
+        LayoutCase{"TopLeftPivot", {{0, 1}, {0, 1}, {0, 1}, {30, -40}, {100, 60}}, {30, 1820, 100, 60}},
+        LayoutCase{"BottomStrip", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 200}}, {0, 50, 1080, 200}},
+        LayoutCase{"RightEdgePivotRight", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 100}}, {760, 910, 300, 100}}),
+    test::CaseName());
 
 TEST(RectTransformTest, TheCanvasScalesItsTreeToTheScreen) {
     World world;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiFixture.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -73,6 +74,7 @@ TEST(TextLayoutTest, AWordLongerThanTheBoxIsCutAndCountsAsOverflow) {
 }
 
 struct AlignCase {
+    const char* name;
     TextAnchor anchor;
     float left;  // where the line starts as a share of the free width
     float bottom;  // where the block starts as a share of the free height
@@ -95,9 +97,12 @@ TEST_P(TextAlignTest, PlacesTheBlockInsideTheBoxByTheAnchor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Anchors, TextAlignTest,
-                         ::testing::Values(AlignCase{TextAnchor::UpperLeft, 0, 1}, AlignCase{TextAnchor::UpperCenter, 0.5f, 1},
-                                           AlignCase{TextAnchor::MiddleRight, 1, 0.5f}, AlignCase{TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                                           AlignCase{TextAnchor::LowerRight, 1, 0}));
+                         ::testing::Values(AlignCase{"UpperLeft", TextAnchor::UpperLeft, 0, 1},
+                                           AlignCase{"UpperCenter", TextAnchor::UpperCenter, 0.5f, 1},
+                                           AlignCase{"MiddleRight", TextAnchor::MiddleRight, 1, 0.5f},
+                                           AlignCase{"MiddleCenter", TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                                           AlignCase{"LowerRight", TextAnchor::LowerRight, 1, 0}),
+                         test::CaseName());
 
 TEST(TextLayoutTest, InlineSpritesTakeTheirPlaceInTheLineAndTheirTint) {
     TextSettings settings;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/enemies/EnemyDamageable.h"
+#include "support/CaseName.h"
 #include "tests/game/enemies/EnemyRig.h"
 #include "tests/game/train/TrainRig.h"
 
@@ -50,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ContactCase{"FullEnemyOnLocomotive", 20, true, 10, 95, 5, false},
                       ContactCase{"FullEnemyOnLocomotiveWithoutRam", 20, true, 0, 95, 15, false},
                       ContactCase{"WeakEnemyOnLocomotive", 3, true, 10, 97, 20, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(EnemyAttackTest, AShieldedCarTakesNothingButTheEnemyStillPays) {
     World world;

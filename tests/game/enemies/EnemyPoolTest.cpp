@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/enemies/EnemyPool.h"
+#include "support/CaseName.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace petri {
@@ -106,6 +107,7 @@ TEST(EnemyPoolTest, APoolTargetLiesAtTheRadiusInTheCompassDirectionAtTheTargetsH
 }
 
 struct ScaleInCase {
+    const char* name;
     float frequency;
     float seconds;
 };
@@ -124,7 +126,10 @@ TEST_P(EnemyScaleInTest, AnEnemyGrowsInOverTheSpawnIntervalAtMostOneSecond) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Intervals, EnemyScaleInTest,
-                         ::testing::Values(ScaleInCase{3.0f, 1.0f}, ScaleInCase{0.2f, 0.2f}, ScaleInCase{1.0f, 1.0f}));
+                         ::testing::Values(ScaleInCase{"LongIntervalCappedAtOneSecond", 3.0f, 1.0f},
+                                           ScaleInCase{"ShortInterval", 0.2f, 0.2f},
+                                           ScaleInCase{"OneSecondInterval", 1.0f, 1.0f}),
+                         test::CaseName());
 
 TEST(EnemyPoolTest, ASpawnStopsTweensLeftOnAReusedInstance) {
     World world;

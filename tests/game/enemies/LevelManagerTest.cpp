@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "support/CaseName.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace petri {
@@ -145,7 +146,7 @@ TEST(LevelManagerTest, TheTypesOfASpawnComeOutInterleaved) {
 }
 
 struct GapCase {
-    const char* wave;
+    const char* name;  // of the wave, in the fixture
     double earliest;  // the far spawn starts this long after the kill at the soonest
     double latest;
 };
@@ -154,7 +155,7 @@ class LevelManagerGapTest : public ::testing::TestWithParam<GapCase> {};
 
 TEST_P(LevelManagerGapTest, WithEveryAnnouncedEnemyDeadTheClockJumpsToTheNextSpawnUnlessOneIsOpening) {
     World world;
-    LevelRig rig({GetParam().wave});
+    LevelRig rig({GetParam().name});
     rig.level->StartWave();
     ASSERT_GE(rig.RunUntil(1, [&] { return rig.Living() == 1; }), 0);
     rig.RunUntil(0.3, [] { return false; });  // past the first spawn's own opening
@@ -170,7 +171,7 @@ TEST_P(LevelManagerGapTest, WithEveryAnnouncedEnemyDeadTheClockJumpsToTheNextSpa
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelManagerGapTest,
                          ::testing::Values(GapCase{"Gap", 0.0, 0.065}, GapCase{"BlockedGap", 2.6, 3.1}),
-                         [](const auto& info) { return std::string(info.param.wave); });
+                         test::CaseName());
 
 TEST(LevelManagerTest, ASpawnWhoseTypeHasNoPoolStillBlocksTheJumpButNotTheCount) {
     World world;

@@ -4,6 +4,7 @@
 
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
+#include "support/CaseName.h"
 #include "tests/game/enemies/EnemyRig.h"
 
 namespace petri {
@@ -116,7 +117,7 @@ TEST_P(MainEnemyNeighbourTest, TheFirstNeighbourInTheListIsAvoidedNotTheNearest)
 INSTANTIATE_TEST_SUITE_P(Cases, MainEnemyNeighbourTest,
                          ::testing::Values(NeighbourCase{"FirstInList", false, true},
                                            NeighbourCase{"RecruitedSkipped", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(MainEnemyTest, AFrozenOrTargetlessEnemyDoesNotStep) {
     World world;

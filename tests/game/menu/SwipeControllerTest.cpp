@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "game/train/FieldSetter.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"NoLeftAtMinus100IsRight", kNoLeft, -100, "Right"},
                       SwipeCase{"NoUpAt20IsLeft", kNoUp, 20, "Left"},
                       SwipeCase{"NoUpAtMinus20IsRight", kNoUp, -20, "Right"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(SwipeControllerTest, AShortMoveIsATap) {
     World world;

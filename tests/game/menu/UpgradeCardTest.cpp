@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/menu/MenuRig.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -31,7 +32,7 @@ TEST_P(UpgradeCardPriceTest, ACardIsPurchasableFromExactlyItsPrice) {
 
 INSTANTIATE_TEST_SUITE_P(Money, UpgradeCardPriceTest,
                          ::testing::Values(PriceCase{"Exact", 100, true}, PriceCase{"OneShort", 99, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(UpgradeCardTest, APurchaseChargesThePriceAndStoresTheLevel) {
     MenuRig rig(10, 350);

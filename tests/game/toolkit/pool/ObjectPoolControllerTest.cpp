@@ -10,6 +10,7 @@
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/toolkit/pool/PoolableObjectInfo.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -144,6 +145,7 @@ TEST_F(ObjectPoolControllerTest, NewObjectWakesOnlyAtItsFinalPlace) {
 }
 
 struct Placement {
+    const char* name;
     bool isGlobal;
     Vec3 expectedWorld;  // for (1, 0, 0) under the parent at (10, 0, 0) turned 90 degrees
 };
@@ -158,7 +160,8 @@ TEST_P(PoolPlacementTest, PositionIsWorldOrLocalToTheParent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, PoolPlacementTest,
-                         ::testing::Values(Placement{true, {1, 0, 0}}, Placement{false, {10, 0, -1}}));
+                         ::testing::Values(Placement{"World", true, {1, 0, 0}}, Placement{"LocalToParent", false, {10, 0, -1}}),
+                         test::CaseName());
 
 TEST_F(ObjectPoolControllerTest, RotationIsWorldOrLocalToTheParent) {
     world.LoadScene(1);

@@ -6,11 +6,13 @@
 #include "game/toolkit/screen/AdaptiveSafeArea.h"
 #include "game/toolkit/screen/EnvironmentResizer.h"
 #include "game/toolkit/screen/TimeScaleEnabler.h"
+#include "support/CaseName.h"
 
 namespace petri {
 namespace {
 
 struct AspectCase {
+    const char* name;
     int width;
     int height;
     ScreenType chosen;
@@ -30,8 +32,11 @@ TEST_P(EnvironmentResizerTest, ShowsOnlyTheVariantOfTheClosestScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EnvironmentResizerTest,
-                         ::testing::Values(AspectCase{1080, 1920, ScreenType::iPhone}, AspectCase{1080, 2400, ScreenType::iPhoneX},
-                                           AspectCase{1536, 2048, ScreenType::iPad}, AspectCase{1920, 1080, ScreenType::iPad}));
+                         ::testing::Values(AspectCase{"iPhone", 1080, 1920, ScreenType::iPhone},
+                                           AspectCase{"iPhoneX", 1080, 2400, ScreenType::iPhoneX},
+                                           AspectCase{"iPad", 1536, 2048, ScreenType::iPad},
+                                           AspectCase{"LandscapeIsIPad", 1920, 1080, ScreenType::iPad}),
+                         test::CaseName());
 
 TEST(EnvironmentResizerTest, TheFirstOfEqualShapesWinsAndMissingObjectsAreSkipped) {
     World world;
