@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct BadFlags {
     std::vector<std::string> args;
     const char* says;
 };
+
+void PrintTo(const BadFlags& c, std::ostream* out) { *out << c.name; }
 
 class BadFlagsTest : public ::testing::TestWithParam<BadFlags> {};
 

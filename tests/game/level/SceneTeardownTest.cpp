@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "game/core/StateController.h"
@@ -22,6 +23,8 @@ struct Visit {
     int scene;
     void (*prepare)(GameData&);
 };
+
+void PrintTo(const Visit& v, std::ostream* out) { *out << v.name; }
 
 void Fresh(GameData&) {}
 
