@@ -1,25 +1,91 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <sstream>
 
 namespace petri {
+namespace {
+
+// The whole text as one number; a sign may lead.
+template <class T>
+bool ParseAll(const std::string& text, T& value) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (end - begin > 1 && *begin == '+' && begin[1] != '-') ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    return error == std::errc() && stop == end;
+}
+
+template <class T>
+std::string RangeText(T low, T high) {
+    std::ostringstream out;
+    out << low << " to " << high;
+    return out.str();
+}
+
+// CLI11's own range check calls a word that is no number "not in range" and lets NaN through.
+CLI::Validator WholeNumberIn(long long low, long long high) {
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            long long value = 0;
+            if (ParseAll(text, value))
+                return value < low || value > high ? text + " is not in " + RangeText(low, high) : std::string();
+            double real = 0;
+            if (!ParseAll(text, real)) return text + " is not a number";
+            if (real != std::trunc(real)) return text + " is not a whole number";
+            return text + " is not in " + RangeText(low, high);
+        },
+        "[" + std::to_string(low) + " - " + std::to_string(high) + "]");
+}
+
+CLI::Validator FiniteNumberIn(double low, double high) {
+    std::ostringstream description;
+    description << "[" << low << " - " << high << "]";
+    return CLI::Validator(
+        [low, high](std::string& text) -> std::string {
+            double value = 0;
+            if (!ParseAll(text, value)) return text + " is not a number";
+            if (!std::isfinite(value)) return text + " is not a finite number";
+            if (value < low || value > high) return text + " is not in " + RangeText(low, high);
+            return {};
+        },
+        description.str());
+}
+
+// An empty value would silently mean the same as leaving the flag out.
+CLI::Validator NotEmpty(const std::string& what) {
+    return CLI::Validator(
+        [what](std::string& text) { return text.empty() ? "an empty value names no " + what : std::string(); }, "");
+}
+
+}  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     Options o;
-    CLI::App cli{"Petri Express: steer a locomotive, its wagons fight for you."};
+    CLI::App cli{"Petri Express: steer a locomotive, its wagons fight for you.", "petri-express"};
     cli.set_version_flag("--version", "petri-express 0.1");
     cli.add_flag("--headless", o.headless, "Run with no window and no GL, with a fixed frame time");
-    cli.add_flag("--autoplay", o.autoplay, "A bot plays: it steers, shops and answers popups");
+    auto* autoplayOpt = cli.add_flag("--autoplay", o.autoplay, "A bot plays: it steers, shops and answers popups");
     int frames = 0;
-    auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(CLI::Range(1, 1000000000));
+    auto* framesOpt = cli.add_option("--frames", frames, "Stop after this many frames")->check(WholeNumberIn(1, 1000000000));
     int levels = 0;
     auto* levelsOpt = cli.add_option("--levels", levels, "With --autoplay: stop after this many finished levels")
-                          ->check(CLI::Range(1, 1000000000));
-    cli.add_option("--seed", o.seed, "Seed of the game's randomness (same seed, same run)");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the progress file, preferences and analytics");
-    cli.add_option("--scene", o.scene, "Start a developer scene instead of the game");
-    cli.add_option("--screenshot", o.screenshot, "Draw offscreen and write a PNG of the last frame (needs --frames)");
-    cli.add_option("--frame-time", o.frameTime, "Frame time in seconds of headless and screenshot runs")->check(CLI::Range(0.001, 0.25));
+                          ->check(WholeNumberIn(1, 1000000000))
+                          ->needs(autoplayOpt);
+    cli.add_option("--seed", o.seed, "Seed of the game's randomness (same seed, same run)")
+        ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
+    cli.add_option("--data-dir", o.dataDir, "Folder for the progress file, preferences and analytics")
+        ->check(NotEmpty("folder (leave the flag out for the default one)"));
+    cli.add_option("--scene", o.scene, "Start a developer scene instead of the game")
+        ->check(NotEmpty("scene (leave the flag out for the game)"));
+    cli.add_option("--screenshot", o.screenshot, "Draw offscreen and write a PNG of the last frame (needs --frames)")
+        ->check(NotEmpty("file"));
+    cli.add_option("--frame-time", o.frameTime, "Frame time in seconds of headless and screenshot runs")
+        ->check(FiniteNumberIn(0.001, 0.25));
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

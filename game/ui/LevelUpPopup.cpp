@@ -37,6 +37,7 @@ void LevelUpPopup::Awake() {
 }
 
 void LevelUpPopup::OnEnable() {
+    if (_followsCoins) FollowCoins();
     _moneyCount = CurrentMoney();
     const auto& record = LocalStorage::GameData();
     _wagonCost = shopData ? shopData->GetCostByStage(record ? record->CurrentWave : 0) : 0;
@@ -44,15 +45,14 @@ void LevelUpPopup::OnEnable() {
     if (_rollWidget) _rollWidget->Refresh(_moneyCount >= _rollCost);
 }
 
-void LevelUpPopup::OnDestroy() {
-    if (_coinSource) _coinSource->OnCoinChanged.Remove(this, &LevelUpPopup::Refresh);
-}
+void LevelUpPopup::OnDisable() { StopFollowingCoins(); }
 
+// Init runs before the popup ever wakes, and a level may end without showing it; the record
+// outlives the popup, so the popup listens to it only while shown, when OnDisable is certain.
 void LevelUpPopup::Init(WagonManager& wagonManager) {
     _wagonManager = wagonManager;
     if (_reRollButton) _reRollButton->onClick.Add(this, &LevelUpPopup::ReRoll);
-    _coinSource = LocalStorage::GameData();
-    if (_coinSource) _coinSource->OnCoinChanged.Add(this, &LevelUpPopup::Refresh);
+    _followsCoins = true;
 }
 
 void LevelUpPopup::Init(WagonCreator& wagonCreator) {
@@ -85,6 +85,16 @@ void LevelUpPopup::CreatePastWagons() {
     if (record && _wagonCreator)
         for (const WagonType type : record->WagonTypes) _wagonCreator->AddWagon(type, 1);
     StateController::Instance().SetState(GameState::StartWave);
+}
+
+void LevelUpPopup::FollowCoins() {
+    _coinSource = LocalStorage::GameData();
+    if (_coinSource) _coinSource->OnCoinChanged.Add(this, &LevelUpPopup::Refresh);
+}
+
+void LevelUpPopup::StopFollowingCoins() {
+    if (_coinSource) _coinSource->OnCoinChanged.Remove(this, &LevelUpPopup::Refresh);
+    _coinSource.reset();
 }
 
 void LevelUpPopup::Refresh(int) {

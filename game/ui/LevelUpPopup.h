@@ -38,9 +38,9 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
+    void OnDisable() override;
 
-    // The level scenes' set-up: offers come from the manager's records and follow the coins.
+    // The level scenes' set-up: offers come from the manager's records and, while shown, follow the coins.
     void Init(WagonManager& wagonManager);
     // The alternative set-up over the wagon catalogue, without following the coins.
     void Init(WagonCreator& wagonCreator);
@@ -56,6 +56,8 @@ public:
     Event<const std::string&, const Completion&> onShowInterstitial;
 
 private:
+    void FollowCoins();
+    void StopFollowingCoins();
     void Refresh(int count);
     void ReRoll();
     void Buy(int cost);
@@ -73,7 +75,8 @@ private:
     Ref<Button> _skipButton;
     Ref<WagonManager> _wagonManager;
     Ref<WagonCreator> _wagonCreator;
-    // The record whose coins Refresh follows, kept to unsubscribe from it even once replaced.
+    bool _followsCoins = false;
+    // The record whose coins Refresh follows while shown, kept to unsubscribe from it even once replaced.
     std::shared_ptr<GameData> _coinSource;
     int _moneyCount = 0;
     int _wagonCost = 0;

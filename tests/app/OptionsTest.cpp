@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,27 +19,64 @@ TEST(OptionsTest, AutoplayFlagsAreRead) {
     EXPECT_EQ(result.options->dataDir, "/tmp/x");
 }
 
-TEST(OptionsTest, BadFlagsExitWithTwoAndNameTheFlag) {
-    const struct {
-        std::vector<std::string> args;
-        const char* named;
-    } cases[] = {
-        {{"--levels", "abc"}, "--levels"},
-        {{"--levels", "0"}, "--levels"},
-        {{"--frames", "-5"}, "--frames"},
-        {{"--seed", "x"}, "--seed"},
-        {{"--frame-time", "3"}, "--frame-time"},
-        {{"--bogus"}, "--bogus"},
-        {{"--screenshot", "a.png"}, "--frames"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.args.front());
-        const ParseResult result = ParseOptions(c.args);
-        EXPECT_FALSE(result.options);
-        EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.message.find(c.named), std::string::npos) << result.message;
-    }
+TEST(OptionsTest, NumbersAreTakenUpToTheEndsOfTheirRanges) {
+    const ParseResult result = ParseOptions({"--frames", "+1000000000", "--frame-time", "0.001"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(result.options->frames, 1000000000);
+    EXPECT_DOUBLE_EQ(result.options->frameTime, 0.001);
+    const ParseResult longest = ParseOptions({"--frames", "1", "--frame-time", "0.25"});
+    ASSERT_TRUE(longest.options) << longest.message;
+    EXPECT_EQ(longest.options->frames, 1);
+    EXPECT_DOUBLE_EQ(longest.options->frameTime, 0.25);
 }
+
+TEST(OptionsTest, HelpNamesTheProgram) {
+    const ParseResult result = ParseOptions({"--help"});
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(result.message.find("Usage: petri-express [OPTIONS]"), std::string::npos) << result.message;
+}
+
+struct BadFlags {
+    const char* name;
+    std::vector<std::string> args;
+    const char* says;
+};
+
+void PrintTo(const BadFlags& c, std::ostream* out) { *out << c.name; }
+
+class BadFlagsTest : public ::testing::TestWithParam<BadFlags> {};
+
+TEST_P(BadFlagsTest, ExitWithTwoAndSayWhatIsWrong) {
+    const ParseResult result = ParseOptions(GetParam().args);
+    EXPECT_FALSE(result.options);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.message.find(GetParam().says), std::string::npos) << result.message;
+}
+
+const BadFlags kBadFlags[] = {
+    {"LevelsNotANumber", {"--autoplay", "--levels", "abc"}, "--levels: abc is not a number"},
+    {"LevelsZero", {"--autoplay", "--levels", "0"}, "--levels: 0 is not in 1 to 1000000000"},
+    {"LevelsWithoutAutoplay", {"--headless", "--levels", "3"}, "--levels requires --autoplay"},
+    {"FramesNegative", {"--frames", "-5"}, "--frames: -5 is not in 1 to 1000000000"},
+    {"FramesNotANumber", {"--frames", "abc"}, "--frames: abc is not a number"},
+    {"FramesFraction", {"--frames", "1.5"}, "--frames: 1.5 is not a whole number"},
+    {"FramesBeyondAnyInteger", {"--frames", "99999999999999999999"}, "--frames: 99999999999999999999 is not in 1 to"},
+    {"SeedNotANumber", {"--seed", "x"}, "--seed: x is not a number"},
+    {"SeedNegative", {"--seed", "-1"}, "--seed: -1 is not in 0 to 4294967295"},
+    {"FrameTimeTooLong", {"--frame-time", "3"}, "--frame-time: 3 is not in 0.001 to 0.25"},
+    {"FrameTimeNotANumber", {"--frame-time", "fast"}, "--frame-time: fast is not a number"},
+    {"FrameTimeNaN", {"--frame-time", "nan"}, "--frame-time: nan is not a finite number"},
+    {"FrameTimeInfinite", {"--frame-time", "inf"}, "--frame-time: inf is not a finite number"},
+    {"EmptyDataDir", {"--data-dir", ""}, "--data-dir: an empty value names no folder"},
+    {"EmptyScene", {"--scene", ""}, "--scene: an empty value names no scene"},
+    {"EmptyScreenshot", {"--frames", "1", "--screenshot", ""}, "--screenshot: an empty value names no file"},
+    {"UnknownFlag", {"--bogus"}, "--bogus"},
+    {"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, BadFlagsTest, ::testing::ValuesIn(kBadFlags),
+                         [](const ::testing::TestParamInfo<BadFlags>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace petri

@@ -1,42 +1,22 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Json.h"
+#include "tests/support/GameProcess.h"
 
 namespace petri {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Played {
-    int status = -1;
-    std::vector<std::string> lines;  // stdout
-};
-
 // The built game, autoplaying with its stderr (the log) in a file beside the data.
-Played Autoplay(const fs::path& dataDir, const std::string& arguments) {
-    const std::string command = std::string("'") + PETRI_EXE + "' --headless --autoplay " + arguments +
-                                " --data-dir '" + dataDir.string() + "' 2>'" +
-                                (dataDir.parent_path() / "log.txt").string() + "'";
-    Played run;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return run;
-    std::string text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    const int status = pclose(out);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
-    return run;
+test::GameRun Autoplay(const fs::path& dataDir, const std::string& arguments) {
+    return test::Autoplay(dataDir, arguments, dataDir.parent_path() / "log.txt");
 }
 
 std::vector<Json> JsonLines(const fs::path& file) {
@@ -62,7 +42,7 @@ protected:
 
 TEST_F(AutoplayEndToEndTest, TwoLevelsFromAFreshStartPrintTwoLinesAndKeepTheProgress) {
     const fs::path data = root / "data";
-    const Played run = Autoplay(data, "--levels 2 --seed 1");
+    const test::GameRun run = Autoplay(data, "--levels 2 --seed 1");
     ASSERT_EQ(run.status, 0) << "see " << (root / "log.txt");
     ASSERT_EQ(run.lines.size(), 2u);
 
@@ -97,11 +77,10 @@ TEST_F(AutoplayEndToEndTest, TwoLevelsFromAFreshStartPrintTwoLinesAndKeepTheProg
 
 TEST_F(AutoplayEndToEndTest, AStuckRunEndsWithAReasonAndStatusOne) {
     // The train sandbox has no level to finish.
-    const Played run = Autoplay(root / "data", "--scene train-sandbox --frame-time 0.25");
+    const test::GameRun run = Autoplay(root / "data", "--scene train-sandbox --frame-time 0.25");
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.lines.empty());
-    std::ifstream log(root / "log.txt");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    const std::string text = test::ReadText(root / "log.txt");
     EXPECT_NE(text.find("autoplay made no progress"), std::string::npos) << text.substr(0, 2000);
 }
 

@@ -266,6 +266,55 @@ TEST_F(LevelUpPopupTest, WithoutAFighterAmongTheCandidatesTheShuffleGivesUpAndSh
     EXPECT_EQ(log.Count("None of the wagons on offer can deal damage"), 1u);
 }
 
+TEST_F(LevelUpPopupTest, ThePopupListensToTheRecordsCoinsOnlyWhileShown) {
+    struct Case {
+        const char* name;
+        void (*act)(LevelUpPopup&);
+        std::size_t listeners;
+    };
+    const Case cases[] = {
+        {"SetUpOnly", [](LevelUpPopup&) {}, 0},
+        {"Shown", [](LevelUpPopup& p) { p.Show(false); }, 1},
+        {"ShownTwice", [](LevelUpPopup& p) { p.Show(false); p.Show(false); }, 1},
+        {"ShownAndSkipped", [](LevelUpPopup& p) { p.Show(false); p.Skip(); }, 0},
+        {"SkippedAndShownAgain", [](LevelUpPopup& p) { p.Show(false); p.Skip(); p.Show(false); }, 1},
+        {"DestroyedWhileShown", [](LevelUpPopup& p) { p.Show(false); Destroy(p.gameObject()); }, 0},
+        // The level that resumes with its wagon chosen and ends at that wave.
+        {"DestroyedNeverShown", [](LevelUpPopup& p) { Destroy(p.gameObject()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelUpPopup& popup = MakePopup();
+        c.act(popup);
+        EXPECT_EQ(rig.record->OnCoinChanged.Count(), c.listeners);
+        rig.record->SetMoney(rig.record->Money() + 1);  // a listener left behind by a freed popup fails here
+        rig.record->OnCoinChanged.Clear();
+    }
+}
+
+TEST_F(LevelUpPopupTest, CoinsCollectedWhileShownOrHiddenReachTheReRoll) {
+    rig.record->SetMoney(0);
+    LevelUpPopup& popup = MakePopup();
+    popup.Show(false);
+    EXPECT_FALSE(ReRollBackground(popup).RaycastTarget());
+    rig.record->SetMoney(15);
+    EXPECT_TRUE(ReRollBackground(popup).RaycastTarget());
+
+    popup.Skip();
+    rig.record->SetMoney(0);
+    popup.Show(false);
+    EXPECT_FALSE(ReRollBackground(popup).RaycastTarget());
+}
+
+TEST_F(LevelUpPopupTest, TheCatalogueFormNeverListensToTheCoins) {
+    GameObject& side = GameObject::Create("Catalogue");
+    WagonCreator& creator = side.AddComponent<WagonCreator>();
+    LevelUpPopup& popup = *Content::Instance().FindTemplate("LevelUpPopup").Instantiate().GetComponent<LevelUpPopup>();
+    popup.Init(creator);
+    popup.Show(false);
+    EXPECT_EQ(rig.record->OnCoinChanged.Count(), 0u);
+}
+
 // Content where the shop could never offer a fighter from the first level is refused at load.
 TEST(LevelUpPopupContentTest, ACatalogueWithoutAnUnlockedFighterIsRefused) {
     struct Case {
