@@ -53,16 +53,26 @@ std::optional<WagonType> KindOf(const LvlUpUIButton& offer) {
     return std::nullopt;
 }
 
-// Two cars of one kind and level merge into one of the next level, which fights less than the two
-// did. Cars lost in the wave count too: they come back when the next wave starts.
-bool Merges(const LvlUpUIButton& offer) {
+// The cars of the train, those lost in the wave included: they come back when the next wave starts.
+template <class Accepts>
+bool AnyCar(Accepts accepts) {
     const SceneController* level = SceneController::Instance();
     const TrainController* train = level ? level->TrainController() : nullptr;
+    if (!train) return false;
+    return std::any_of(train->Wagons().begin(), train->Wagons().end(), accepts) ||
+           std::any_of(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), accepts);
+}
+
+// A kind the train does not carry yet.
+bool IsNew(const LvlUpUIButton& offer) {
     const std::optional<WagonType> kind = KindOf(offer);
-    if (!train || !kind) return false;
-    const auto twin = [kind](const Wagon* car) { return car->WagonType() == *kind && car->WagonLevel() == 1; };
-    return std::any_of(train->Wagons().begin(), train->Wagons().end(), twin) ||
-           std::any_of(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), twin);
+    return kind && !AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind; });
+}
+
+// Two cars of one kind and level merge into one of the next level.
+bool Merges(const LvlUpUIButton& offer) {
+    const std::optional<WagonType> kind = KindOf(offer);
+    return kind && AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind && car->WagonLevel() == 1; });
 }
 
 }  // namespace
@@ -118,11 +128,14 @@ RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
         if (Usable(offer->Button.Get())) offers.push_back(offer);
     if (!offers.empty()) {
         _shopIdleSince.reset();
-        // A longer train outguns a merged one: offers that would merge come last.
-        std::vector<LvlUpUIButton*> growing;
-        std::copy_if(offers.begin(), offers.end(), std::back_inserter(growing),
-                     [](const LvlUpUIButton* offer) { return !Merges(*offer); });
-        const auto& pool = growing.empty() ? offers : growing;
+        // Every kind gets played and merged: a kind the train lacks first, then one that merges.
+        std::vector<LvlUpUIButton*> preferred;
+        for (bool (*wanted)(const LvlUpUIButton&) : {&IsNew, &Merges}) {
+            std::copy_if(offers.begin(), offers.end(), std::back_inserter(preferred),
+                         [wanted](const LvlUpUIButton* offer) { return wanted(*offer); });
+            if (!preferred.empty()) break;
+        }
+        const auto& pool = preferred.empty() ? offers : preferred;
         return Area(pool[static_cast<std::size_t>(_random.Next(static_cast<int>(pool.size())))]->Button.Get());
     }
     if (!_shopIdleSince) _shopIdleSince = Time::UnscaledSecondsPrecise();

@@ -19,6 +19,10 @@ public:
 
     // Null outside the list, or where the entry is empty.
     const Unlockable* GetUnlock(int level) const;
+
+    // What entry i presents becomes available once LevelNum reaches i + 1, so every wagon kind and
+    // locomotive it names must have UnlocksAfterLevel i + 1: the popup shows what has just unlocked.
+    std::vector<std::string> Validate() const override;
 };
 
 }  // namespace petri

@@ -2,7 +2,7 @@
 
 namespace petri {
 
-// Makes the wagon modules, guns and bullets, and the train's wagon records, body creation, merge
+// Makes the wagon modules (guns, melee, bombs, support, rockets, booster), bullets, and the train's wagon records, body creation, merge
 // effect, shield look, trails and spline known to content.
 void RegisterModuleKinds();
 

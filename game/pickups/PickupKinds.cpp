@@ -5,6 +5,7 @@
 #include "game/pickups/CoinHolder.h"
 #include "game/pickups/CoinMagnet.h"
 #include "game/pickups/ItemMagnet.h"
+#include "game/pickups/MedKit.h"
 
 namespace petri {
 
@@ -13,6 +14,7 @@ void RegisterPickupKinds() {
     ComponentRegistry::Register<CoinHolder>("CoinHolder");
     ComponentRegistry::Register<CoinMagnet>("CoinMagnet");
     ComponentRegistry::Register<ItemMagnet>("ItemMagnet");
+    ComponentRegistry::Register<MedKit>("MedKit");
 }
 
 }  // namespace petri

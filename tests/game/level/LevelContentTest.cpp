@@ -19,10 +19,10 @@ const char* kRecords = R"([
   {"kind": "DataWagon", "name": "Turret", "fields": {
     "WagonType": "Turret", "Prefab": "Turret_1", "Prefabs": ["Turret_1", "Turret_2", "Turret_3"],
     "Icon": "Turret", "RewardIcon": "Turret", "Color": "#FF8000", "UnlocksAfterLevel": 0}},
-  {"kind": "DataWagon", "name": "Bomber", "fields": {"WagonType": 9, "Prefabs": ["Bomber_1"], "UnlocksAfterLevel": 3}},
+  {"kind": "DataWagon", "name": "Bomber", "fields": {"WagonType": 9, "Prefabs": ["Bomber_1"], "UnlocksAfterLevel": 2}},
   {"kind": "WagonDatabase", "name": "Wagons", "fields": {"DataWagons": ["Turret", "Bomber"]}},
   {"kind": "DataLocomotive", "name": "Flash", "fields": {"Type": "Flash", "Prefab": "Locomotive_Flash",
-    "DataCardUpgrades": [{"Type": "Speed", "Prices": [100, 200], "Values": [6.5, 7]}], "UnlocksAfterLevel": 2}},
+    "DataCardUpgrades": [{"Type": "Speed", "Prices": [100, 200], "Values": [6.5, 7]}], "UnlocksAfterLevel": 3}},
   {"kind": "LevelDatabase", "name": "Levels", "fields": {"levels": ["Level_01", "Level_02"]}},
   {"kind": "PoolDatabase", "name": "Pool", "fields": {"poolData": [{"Type": "Worm_Big", "Prefab": "Worm_Big", "Count": 6}]}},
   {"kind": "WagonShopData", "name": "Shop", "fields": {"WagonCostsOnStage": [10, 20, 30]}},

@@ -36,9 +36,9 @@ std::vector<ContentFile> PopupFiles() {
             "children": [{"name": "Gun"},
                          {"name": "Spark", "components": [{"kind": "ParticleSystem", "fields": {"looping": true}}]}]})"},
         {"data/unlocks.json", R"([
-            {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "Icon": "Mace", "RewardIcon": "check"}},
-            {"kind": "DataWagon", "name": "Healer", "fields": {"WagonType": "Healer", "Icon": "Healer", "RewardIcon": "skull"}},
-            {"kind": "DataLocomotive", "name": "Gatling", "fields": {"Type": "Gatling", "Prefab": "ShowLoco"}},
+            {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "Icon": "Mace", "RewardIcon": "check", "UnlocksAfterLevel": 2}},
+            {"kind": "DataWagon", "name": "Healer", "fields": {"WagonType": "Healer", "Icon": "Healer", "RewardIcon": "skull", "UnlocksAfterLevel": 2}},
+            {"kind": "DataLocomotive", "name": "Gatling", "fields": {"Type": "Gatling", "Prefab": "ShowLoco", "UnlocksAfterLevel": 3}},
             {"kind": "UnlockableWagons", "name": "NewWagons", "fields": {"wagons": ["Mace", "Healer"]}},
             {"kind": "UnlockableLocomotive", "name": "NewLocomotive", "fields": {"locomotive": "Gatling"}},
             {"kind": "UnlockDatabase", "name": "Unlocks", "fields": {"unlockables": [null, "NewWagons", "NewLocomotive"]}}
