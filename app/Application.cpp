@@ -14,12 +14,15 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppLoop.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WriteFailures.h"
 #include "engine/platform/Window.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "game/GameContent.h"
 #include "game/ads/sdk/MediationSdk.h"
+#include "game/data/LocalStorage.h"
+#include "game/level/ProgressLimitsReader.h"
 
 namespace petri {
 namespace {
@@ -45,14 +48,32 @@ int Application::Run() {
 
 int Application::Prepare(World& world) {
     if (!_options.dataDir.empty()) DataFolder::Set(_options.dataDir);
+    if (!CheckDataFolder()) return 1;
     RegisterGameContent();
     const LoadResult content = Content::Instance().LoadEmbedded();
     if (!content.Ok()) {
         std::cerr << "petri-express: the game's content is broken; nothing was started.\n" << content.ToString() << "\n";
         return 1;
     }
+    LocalStorage::SetLimits(ProgressLimitsReader::Read(Content::Instance()));
     if (_options.autoplay) CreateBot();
     return StartScene(world) ? 0 : 2;
+}
+
+// Progress that cannot be saved is said once, here. A folder named on the command line is refused;
+// the platform's own folder only costs the saves, so the game plays on.
+bool Application::CheckDataFolder() const {
+    const auto problem = DataFolder::WriteProblem();
+    if (!problem) return true;
+    const std::filesystem::path folder = DataFolder::Path();
+    if (!_options.dataDir.empty()) {
+        std::cerr << "petri-express: cannot save in the data folder " << folder.string() << ": " << *problem
+                  << "; nothing was started.\n";
+        return false;
+    }
+    WriteFailures::Report(folder, fmt::format("Cannot save in the data folder {}: {}; playing on, but progress "
+                                              "will not be kept.", folder.string(), *problem));
+    return true;
 }
 
 void Application::CreateBot() {

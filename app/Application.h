@@ -17,8 +17,11 @@ private:
     int RunHeadless();
     int RunWindowed();
     // Registers the kinds, loads the content, puts the bot in when autoplaying and starts the first
-    // scene. 0, or the exit status after a message: 1 for broken content, 2 for an unknown scene.
+    // scene. 0, or the exit status after a message: 1 for broken content or a --data-dir that
+    // cannot be written, 2 for an unknown scene.
     int Prepare(World& world);
+    // False, after the message, when the data folder was named and cannot be written.
+    bool CheckDataFolder() const;
     bool StartScene(World& world) const;
     void CreateBot();
     bool BotDone() const;

@@ -47,6 +47,14 @@ public:
     const T* Find(std::string_view name) const {
         return dynamic_cast<const T*>(FindAsset(name));
     }
+    // Every asset of kind T, in name order.
+    template <class T>
+    std::vector<const T*> FindAll() const {
+        std::vector<const T*> found;
+        for (const auto& [name, asset] : _assets)
+            if (const T* typed = dynamic_cast<const T*>(asset.get())) found.push_back(typed);
+        return found;
+    }
     // Empty when there is no such template.
     Template FindTemplate(std::string_view name) const;
     TemplateLibrary& Templates() const { return *_templates; }

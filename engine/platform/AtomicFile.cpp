@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteFailures.h"
 
 namespace petri {
 namespace {
@@ -57,30 +58,50 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
-// Temporary file, flush, then rename over the target; with keepBackup the old content is kept first.
-bool Replace(const std::filesystem::path& path, std::string_view contents, bool keepBackup) {
+// Temporary file beside the target, flushed, then renamed over it: a reader finds the old content
+// or the new, never a part.
+bool WriteThenRename(const std::filesystem::path& path, std::string_view contents, std::string& problem) {
     const std::filesystem::path temporary = WithSuffix(path, ".tmp");
-    std::string problem;
+    std::error_code ignored;
     if (!WriteDurably(temporary, contents, problem)) {
-        Log::Error("Cannot write {}: {}", temporary.string(), problem);
-        std::error_code ignored;
+        problem = "cannot write " + temporary.string() + ": " + problem;
         std::filesystem::remove(temporary, ignored);
         return false;
     }
     std::error_code error;
-    if (keepBackup && std::filesystem::is_regular_file(path, error)) {
-        std::filesystem::copy_file(path, AtomicFile::BackupPath(path), std::filesystem::copy_options::overwrite_existing,
-                                   error);
-        // A backup that cannot be made must not stop the save itself.
-        if (error) Log::Warning("Cannot keep a backup of {}: {}", path.string(), error.message());
-    }
     std::filesystem::rename(temporary, path, error);
     if (error) {
-        Log::Error("Cannot replace {}: {}", path.string(), error.message());
-        std::filesystem::remove(temporary, error);
+        problem = "cannot replace it: " + error.message();
+        std::filesystem::remove(temporary, ignored);
         return false;
     }
     SyncFolder(path.parent_path());
+    return true;
+}
+
+// The current content becomes the backup, written the same way, so a crash never leaves a torn one.
+void KeepBackup(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return;
+    const std::filesystem::path backup = AtomicFile::BackupPath(path);
+    const auto current = AtomicFile::Read(path);
+    std::string problem = "it cannot be read";
+    // A backup that cannot be made must not stop the save itself.
+    if (current && WriteThenRename(backup, *current, problem))
+        WriteFailures::Succeeded(backup);
+    else
+        WriteFailures::Report(backup, fmt::format("Cannot keep a backup of {}: {}", path.string(), problem));
+}
+
+// With keepBackup the old content is kept first.
+bool Replace(const std::filesystem::path& path, std::string_view contents, bool keepBackup) {
+    if (keepBackup) KeepBackup(path);
+    std::string problem;
+    if (!WriteThenRename(path, contents, problem)) {
+        WriteFailures::Report(path, fmt::format("Cannot write {}: {}", path.string(), problem));
+        return false;
+    }
+    WriteFailures::Succeeded(path);
     return true;
 }
 

@@ -9,7 +9,7 @@ namespace petri {
 
 // Whole-file reads and writes that never leave a half-written file: a write goes to a temporary
 // file beside the target, is flushed to the disk and renamed over the target, and the previous
-// content is kept as a backup (the target's name followed by ".bak").
+// content is kept, the same way, as a backup (the target's name followed by ".bak").
 class AtomicFile {
 public:
     AtomicFile() = delete;
@@ -17,7 +17,8 @@ public:
     // Where a file read comes from after ReadRecovering.
     enum class Source { Missing, File, Backup, None };
 
-    // Replaces the file's whole content; false, logged, when the disk refuses.
+    // Replaces the file's whole content; false when the disk refuses, logged once until a write of
+    // the file succeeds again.
     static bool Write(const std::filesystem::path& path, std::string_view contents);
     // The whole content; none when the file cannot be opened.
     static std::optional<std::string> Read(const std::filesystem::path& path);

@@ -1,9 +1,15 @@
 #include "engine/platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/platform/WriteFailures.h"
 
 namespace petri {
 namespace {
@@ -35,10 +41,31 @@ bool DataFolder::Ensure() {
     if (std::filesystem::is_directory(folder, error)) return true;
     std::filesystem::create_directories(folder, error);
     if (error) {
-        Log::Error("Cannot create the data folder {}: {}", folder.string(), error.message());
+        WriteFailures::Report(folder, fmt::format("Cannot create the data folder {}: {}", folder.string(), error.message()));
         return false;
     }
+    WriteFailures::Succeeded(folder);
     return true;
+}
+
+std::optional<std::string> DataFolder::WriteProblem() {
+    const std::filesystem::path folder = Path();
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (error) return "it cannot be created: " + error.message();
+    }
+    const std::filesystem::path probe = folder / ".write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return std::string("no file can be created in it: ") + std::strerror(errno);
+    // A full disk often takes the empty file and refuses its first bytes.
+    static constexpr char kBytes[] = "petri-express write check\n";
+    std::optional<std::string> problem;
+    if (::write(fd, kBytes, sizeof kBytes - 1) != static_cast<ssize_t>(sizeof kBytes - 1) || ::fsync(fd) != 0)
+        problem = std::string("a file in it cannot be written: ") + std::strerror(errno);
+    if (::close(fd) != 0 && !problem) problem = std::string("a file in it cannot be written: ") + std::strerror(errno);
+    std::filesystem::remove(probe, error);
+    return problem;
 }
 
 }  // namespace petri

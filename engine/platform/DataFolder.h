@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace petri {
 
@@ -13,8 +15,11 @@ public:
     // The chosen folder, else $XDG_DATA_HOME/petri-express, else ~/.local/share/petri-express
     // (./petri-express with no home at all). Not created here.
     static std::filesystem::path Path();
-    // Creates the folder when it is missing; false, logged, when that fails.
+    // Creates the folder when it is missing; false when that fails, logged once until it succeeds.
     static bool Ensure();
+    // Why nothing can be saved in the folder (it is created if missing, and a small file is written,
+    // flushed and removed there); none when it can be written.
+    static std::optional<std::string> WriteProblem();
 
 private:
     static inline std::filesystem::path _chosen;

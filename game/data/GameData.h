@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <memory>
+#include <string_view>
 #include <optional>
 #include <vector>
 
@@ -34,6 +36,9 @@ public:
     bool IsWagonChosen = false;
     // Absent until the locomotive popup creates it.
     std::optional<LocomotiveUpgradeMap> UpgradeLevels;
+
+    // A stored text without these, or with one of the wrong kind, is not a progress record.
+    static constexpr std::array<std::string_view, 1> kRequiredMembers = {"LevelNum"};
 
     int Money() const { return _money; }
     // Every change of the coins announces the new amount, even to the same value.

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "game/data/GameData.h"
+#include "game/data/ProgressLimits.h"
 
 namespace petri {
 
@@ -16,15 +17,22 @@ public:
     static const std::shared_ptr<petri::GameData>& GameData() { return _gameData; }
     static void SetGameData(std::shared_ptr<petri::GameData> data) { _gameData = std::move(data); }
 
+    // Reads the stored record when none is live, brought into the range of the limits.
+    static void EnsureLoaded();
+    // What the content allows a stored record to hold; set once the content is loaded.
+    static void SetLimits(ProgressLimits limits) { _limits = std::move(limits); }
+    static const ProgressLimits& Limits() { return _limits; }
+
     static int LocalMoney() { return _localMoney; }
     static void SetLocalMoney(int money) { _localMoney = money; }
 
-    // Tests only: no record and no level coins, as at application start.
+    // Tests only: no record, no level coins and no limits, as at application start.
     static void ResetForTests();
 
 private:
     static inline std::shared_ptr<petri::GameData> _gameData;
     static inline int _localMoney = 0;
+    static inline ProgressLimits _limits;
 };
 
 }  // namespace petri

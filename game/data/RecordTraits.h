@@ -12,6 +12,12 @@ namespace petri::record {
 template <class T>
 concept AfterRead = requires(T& t) { t.OnAfterRead(); };
 
+// A record that names the members a stored text must hold, with the right shape, to be one at all.
+template <class T>
+concept RequiresMembers = requires {
+    { T::kRequiredMembers.begin() };
+};
+
 template <class T>
 inline constexpr bool IsOptional = false;
 template <class T>

@@ -32,7 +32,7 @@ void SaveManager::OnDestroy() {
 }
 
 void SaveManager::Load() {
-    if (!LocalStorage::GameData()) LocalStorage::SetGameData(Storage::Load<GameData>(SaveFormat::JSON));
+    LocalStorage::EnsureLoaded();
 }
 
 void SaveManager::Save() {

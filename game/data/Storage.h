@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,9 @@ namespace petri {
 // Writes records to files of the data folder and reads them back, and wraps the key-value
 // preferences. An empty file name means "data.gd"; a name n means "n.gd". Names that could leave
 // the folder are refused. Every write is atomic and keeps the previous file as a backup; a damaged
-// file is recovered from the backup, else replaced by a fresh record.
+// file is recovered from the backup, else replaced by a fresh record. A JSON text that lacks one of
+// the record's required members, or holds one of the wrong kind, is damaged; other members may be
+// absent (they keep their defaults), of the wrong kind (the same, with a warning) or unknown.
 class Storage {
 public:
     Storage() = delete;
@@ -108,6 +111,14 @@ private:
             return false;
         }
         const auto skipped = JsonRecordReader::Read(json, record);
+        if constexpr (record::RequiresMembers<T>) {
+            for (const std::string_view name : T::kRequiredMembers) {
+                if (!json.contains(name)) problem = fmt::format("it has no \"{}\"", name);
+                else if (std::ranges::find(skipped, name) != skipped.end())
+                    problem = fmt::format("its \"{}\" has the wrong kind of value", name);
+                if (!problem.empty()) return false;
+            }
+        }
         if (!skipped.empty()) ReportSkipped(path, skipped);
         return true;
     }

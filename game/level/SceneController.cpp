@@ -16,10 +16,9 @@
 #include "game/ads/analytics/AnalyticsManager.h"
 #include "game/core/LevelDatabase.h"
 #include "game/core/StateController.h"
+#include "game/data/Counter.h"
 #include "game/data/GameData.h"
 #include "game/data/LocalStorage.h"
-#include "game/data/SaveFormat.h"
-#include "game/data/Storage.h"
 #include "game/enemies/ArenaBorders.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/LevelManager.h"
@@ -50,7 +49,7 @@ void SceneController::Awake() {
         Record().CurrentWave = 0;
         Record().WagonTypes.clear();
         Record().WagonLevels.clear();
-        Record().LevelNum += 1;
+        Record().LevelNum = Counter::Add(Record().LevelNum, 1);
         World::Instance().LoadScene(1);
     }
     ReadLevelStart(index);
@@ -102,7 +101,7 @@ void SceneController::SetActive(const Ref<GameObject>& object, bool active) {
 
 // The record is read from the first step of the start-up on, before the scene's save point wakes.
 void SceneController::EnsureRecord() {
-    if (!LocalStorage::GameData()) LocalStorage::SetGameData(Storage::Load<GameData>(SaveFormat::JSON));
+    LocalStorage::EnsureLoaded();
 }
 
 // The level's name comes from the list index picked at start-up, the loop from the stored level;
@@ -230,7 +229,7 @@ void SceneController::RestartScene() { World::Instance().LoadScene(0); }
 
 int SceneController::GetLevelNum() const { return Record().LevelNum % LevelCount() + 1; }
 
-void SceneController::ChangeLevel() { Record().LevelNum += 1; }
+void SceneController::ChangeLevel() { Record().LevelNum = Counter::Add(Record().LevelNum, 1); }
 
 void SceneController::SendLevelStartEvent() const {
     AnalyticsManager::LevelStart(_levelNum + 1, _levelName, _levelCount, _levelDifficulty, _levelLoop);
@@ -323,7 +322,7 @@ void SceneController::CheckUnlocks() {
 void SceneController::Win() {
     SendLevelFinishEvent("win");
     SendStageFinishEvent("win");
-    Record().LevelNum += 1;
+    Record().LevelNum = Counter::Add(Record().LevelNum, 1);
     _wavesPanel->Hide();
     SetActive(_mainUIPanel, false);
     _winPopup->Show();
@@ -392,8 +391,8 @@ void SceneController::LevelEnd() {
 }
 
 void SceneController::AddMoney(int value) {
-    if (Input::GetKeyUp(Key::C)) Record().SetMoney(Record().Money() + value);
-    if (Input::GetKeyUp(Key::X)) Record().SetMoney(Record().Money() + value * 1000);
+    if (Input::GetKeyUp(Key::C)) Record().SetMoney(Counter::Add(Record().Money(), value));
+    if (Input::GetKeyUp(Key::X)) Record().SetMoney(Counter::Add(Record().Money(), Counter::Multiply(value, 1000)));
 }
 
 void SceneController::AddWagon() {

@@ -1,6 +1,7 @@
 #include "game/menu/MetaManager.h"
 
 #include "engine/scene/World.h"
+#include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 #include "game/level/injection/GameInitializer.h"
 
@@ -28,7 +29,7 @@ void MetaManager::Start() {
         World::Instance().DontDestroyOnLoad(_gameInitializer.Instantiate());
         if (const auto& created = LocalStorage::GameData()) created->MainMenuReturns = -1;
     }
-    if (const auto& live = LocalStorage::GameData()) live->MainMenuReturns += 1;
+    if (const auto& live = LocalStorage::GameData()) live->MainMenuReturns = Counter::Add(live->MainMenuReturns, 1);
 
     if (_mainTween) _mainTween->SetEnabled(true);
     _stateManager->SetState(MetaGameState::Upgrade);

@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "game/data/Counter.h"
 #include "game/data/CustomDictionaryExtensions.h"
 #include "game/data/LocalStorage.h"
 #include "game/toolkit/utils/GameExtensions.h"
@@ -42,7 +43,7 @@ void UpgradeCard::ListenForPurchase(bool stopAnimationsFirst) {
 void UpgradeCard::Purchase() {
     const auto& record = LocalStorage::GameData();
     if (!record || isMaxed()) return;
-    record->SetMoney(record->Money() - _prices[static_cast<std::size_t>(_currentLevel)]);
+    record->SetMoney(Counter::Add(record->Money(), -_prices[static_cast<std::size_t>(_currentLevel)]));
     ++_currentLevel;
     UpdateProgress();
 }

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 #include "game/pickups/CoinHolder.h"
 
@@ -29,8 +30,8 @@ void Coin::Update() {
 
 void Coin::Action(Wagon&) {
     _isTriggered = true;
-    if (const auto& data = LocalStorage::GameData()) data->SetMoney(data->Money() + _coinCount);
-    LocalStorage::SetLocalMoney(LocalStorage::LocalMoney() + _coinCount);
+    if (const auto& data = LocalStorage::GameData()) data->SetMoney(Counter::Add(data->Money(), _coinCount));
+    LocalStorage::SetLocalMoney(Counter::Add(LocalStorage::LocalMoney(), _coinCount));
     const Vec3 position = transform().Position();
     if (holder)
         holder->onShowText.Invoke("<#CE9600>+" + std::to_string(_coinCount) + "</color><sprite name=\"coin\" tint=1>",

@@ -9,6 +9,7 @@
 #include "game/ads/AdTimer.h"
 #include "game/core/StateController.h"
 #include "game/core/WagonDatabase.h"
+#include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 #include "game/toolkit/utils/GameExtensions.h"
 #include "game/train/WagonCreator.h"
@@ -108,7 +109,7 @@ void LevelUpPopup::ReRoll() {
 }
 
 void LevelUpPopup::Buy(int cost) {
-    _moneyCount -= cost;
+    _moneyCount = Counter::Add(_moneyCount, -cost);
     if (const auto& record = LocalStorage::GameData()) record->SetMoney(_moneyCount);
     if (_rollWidget) _rollWidget->Refresh(_moneyCount >= _rollCost);
 }

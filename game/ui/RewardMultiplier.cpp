@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 #include "game/ui/MultiplierArrow.h"
 
@@ -17,7 +18,7 @@ void RewardMultiplier::CheckReward(int reward) { gameObject().SetActive(reward >
 
 void RewardMultiplier::SetMultiplier(int value) {
     _multiplier = value;
-    if (_rewardText) _rewardText->SetText(std::to_string(value * LocalStorage::LocalMoney()) + " " + std::string(ICON));
+    if (_rewardText) _rewardText->SetText(std::to_string(Counter::Multiply(value, LocalStorage::LocalMoney())) + " " + std::string(ICON));
 }
 
 void RewardMultiplier::Reset() {

@@ -1,5 +1,6 @@
 #include "game/ui/WinPopup.h"
 
+#include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 
 namespace petri {
@@ -30,10 +31,10 @@ void WinPopup::ResetMultiplier() {
 
 void WinPopup::IncreaseReward() {
     const int multiplier = _rewardMultiplier ? _rewardMultiplier->multiplier() : 1;
-    const int bonus = LocalStorage::LocalMoney() * (multiplier - 1);
+    const int bonus = Counter::Multiply(LocalStorage::LocalMoney(), multiplier - 1);
     if (_rewardMultiplier) _rewardMultiplier->ShowRewardAnimation(bonus);
-    if (const auto& data = LocalStorage::GameData()) data->SetMoney(data->Money() + bonus);
-    LocalStorage::SetLocalMoney(LocalStorage::LocalMoney() * multiplier);
+    if (const auto& data = LocalStorage::GameData()) data->SetMoney(Counter::Add(data->Money(), bonus));
+    LocalStorage::SetLocalMoney(Counter::Multiply(LocalStorage::LocalMoney(), multiplier));
     Show();
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/WriteFailures.h"
 
 namespace petri {
 namespace {
@@ -51,9 +52,11 @@ void AnalyticsSdk::SendBufferedEvents() {
     file.write(lines.data(), static_cast<std::streamsize>(lines.size()));
     file.flush();
     if (!file) {
-        Log::Error("Cannot append the analytics events to {}; they stay buffered.", FilePath().string());
+        WriteFailures::Report(FilePath(),
+                              fmt::format("Cannot append the analytics events to {}; they stay buffered.", FilePath().string()));
         return;
     }
+    WriteFailures::Succeeded(FilePath());
     _buffer.clear();
 }
 

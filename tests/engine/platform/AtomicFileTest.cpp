@@ -47,6 +47,32 @@ TEST_F(AtomicFileTest, WriteIntoAMissingFolderFailsWithALogLine) {
     EXPECT_TRUE(log.Contains("Cannot write"));
 }
 
+TEST_F(AtomicFileTest, RepeatedFailuresOfAFileAreLoggedOnceUntilItIsWrittenAgain) {
+    const auto folderFile = folder.Path() / "later" / "x.txt";
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(AtomicFile::Write(folderFile, "text"));
+    EXPECT_EQ(log.Count("Cannot write"), 1u);
+    std::filesystem::create_directory(folderFile.parent_path());
+    ASSERT_TRUE(AtomicFile::Write(folderFile, "text"));
+    std::filesystem::remove_all(folderFile.parent_path());
+    EXPECT_FALSE(AtomicFile::Write(folderFile, "text"));
+    EXPECT_EQ(log.Count("Cannot write"), 2u);
+}
+
+// The backup is replaced through its own temporary file: when that cannot be written, the old
+// backup stays whole instead of being half overwritten.
+TEST_F(AtomicFileTest, TheBackupIsWrittenThroughATemporaryFileAndRenamed) {
+    ASSERT_TRUE(AtomicFile::Write(file, "one"));
+    ASSERT_TRUE(AtomicFile::Write(file, "two"));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "record.txt.bak.tmp"));
+    std::filesystem::create_directory(folder.Path() / "record.txt.bak.tmp");
+    LogCapture log;
+    ASSERT_TRUE(AtomicFile::Write(file, "three"));
+    EXPECT_EQ(AtomicFile::Read(file), "three");
+    EXPECT_EQ(AtomicFile::Read(AtomicFile::BackupPath(file)), "one");
+    EXPECT_EQ(log.Count("Cannot keep a backup of"), 1u);
+}
+
 TEST_F(AtomicFileTest, ReadOfAMissingFileIsNone) { EXPECT_FALSE(AtomicFile::Read(file).has_value()); }
 
 TEST_F(AtomicFileTest, RemoveDeletesTheFileAndItsBackup) {

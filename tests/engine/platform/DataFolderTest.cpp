@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <fstream>
 #include <optional>
+#include <vector>
 #include <string>
 
 #include "engine/platform/ScratchFolder.h"
@@ -57,6 +59,31 @@ TEST(DataFolderTest, EnsureCreatesTheFolderOnFirstUse) {
     EXPECT_TRUE(DataFolder::Ensure());
     EXPECT_TRUE(std::filesystem::is_directory(nested));
     EXPECT_TRUE(DataFolder::Ensure());
+}
+
+TEST(DataFolderWriteTest, AWritableFolderHasNoProblemAndKeepsNoTrace) {
+    test::ScratchFolder scratch;
+    DataFolder::Set(scratch.Path() / "new");
+    EXPECT_EQ(DataFolder::WriteProblem(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_empty(scratch.Path() / "new"));
+}
+
+TEST(DataFolderWriteTest, AFolderThatCannotBeWrittenSaysWhy) {
+    test::ScratchFolder scratch;
+    const auto file = scratch.Path() / "file";
+    std::ofstream(file) << "x";
+    const std::vector<std::pair<std::filesystem::path, std::string>> cases = {
+        {file, "it cannot be created"},
+        {file / "below", "it cannot be created"},
+        {"/proc/petri-express-data", "it cannot be created"},
+        {"/proc/self", "no file can be created in it"},
+    };
+    for (const auto& [folder, why] : cases) {
+        DataFolder::Set(folder);
+        const auto problem = DataFolder::WriteProblem();
+        ASSERT_TRUE(problem.has_value()) << folder;
+        EXPECT_TRUE(problem->starts_with(why)) << folder << ": " << *problem;
+    }
 }
 
 }  // namespace

@@ -8,12 +8,12 @@
 
 namespace petri::test {
 
-// A fresh, empty folder under the system's temporary folder, made the data folder while it lives;
-// removed with everything in it afterwards.
+// A fresh, empty folder under the system's temporary folder (or under base), made the data folder
+// while it lives; removed with everything in it afterwards.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "petri-test-XXXXXX").string();
+    explicit ScratchFolder(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "petri-test-XXXXXX").string();
         _path = mkdtemp(pattern.data());
         DataFolder::Set(_path);
     }

@@ -120,6 +120,69 @@ TEST_F(StorageTest, ADamagedFileWithoutABackupGivesAFreshRecordWithOneLogLine) {
     }
 }
 
+// A text that parses but lacks the level, or holds it as something other than an int, is no
+// progress record: it is damaged like any unreadable file.
+struct ShapeCase {
+    std::string name;
+    std::string text;
+    std::string why;  // what the log line gives as the damage
+};
+
+class DamagedShapeTest : public StorageTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(DamagedShapeTest, WithAGoodBackupTheBackupIsUsedAndKept) {
+    GameData data;
+    data.LevelNum = 6;
+    Storage::Save(data);
+    data.LevelNum = 7;
+    Storage::Save(data);  // the backup now holds LevelNum 6
+    WriteRaw(file, GetParam().text);
+    LogCapture log;
+    EXPECT_EQ(Storage::Load<GameData>(SaveFormat::JSON)->LevelNum, 6);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("recovered it from the backup"));
+    EXPECT_TRUE(log.Contains(GetParam().why));
+    // The next save keeps the good record as the backup, not the damaged text.
+    data.LevelNum = 8;
+    Storage::Save(data);
+    EXPECT_NE(Text(AtomicFile::BackupPath(file)).find("\"LevelNum\": 6,"), std::string::npos);
+}
+
+TEST_P(DamagedShapeTest, WithoutABackupAFreshRecordStartsWithOneLineSayingWhy) {
+    WriteRaw(file, GetParam().text);
+    LogCapture log;
+    const auto loaded = Storage::Load<GameData>(SaveFormat::JSON);
+    EXPECT_EQ(loaded->LevelNum, 0);
+    EXPECT_EQ(loaded->Money(), 0);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("no usable backup; starting afresh"));
+    EXPECT_TRUE(log.Contains(GetParam().why));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DamagedShapeTest,
+    ::testing::Values(ShapeCase{"EmptyObject", "{}", "it has no \"LevelNum\""},
+                      ShapeCase{"OnlyAnUnknownMember", R"({"foo": 1})", "it has no \"LevelNum\""},
+                      ShapeCase{"LevelAbsentMoneyPresent", R"({"_money": 900})", "it has no \"LevelNum\""},
+                      ShapeCase{"LevelAsText", R"({"LevelNum": "5", "_money": 900})", "\"LevelNum\" has the wrong kind"},
+                      ShapeCase{"LevelAsFraction", R"({"LevelNum": 1e12})", "\"LevelNum\" has the wrong kind"},
+                      ShapeCase{"LevelBeyondAnInt", R"({"LevelNum": 1000000000000})", "\"LevelNum\" has the wrong kind"},
+                      ShapeCase{"LevelNull", R"({"LevelNum": null})", "\"LevelNum\" has the wrong kind"},
+                      ShapeCase{"LevelAsList", R"({"LevelNum": [5]})", "\"LevelNum\" has the wrong kind"}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+// The level alone makes a record: other members may be absent or unknown, as older or newer files
+// have them.
+TEST_F(StorageTest, ARecordWithTheLevelReadsWithoutLogWhateverElseItLacksOrAdds) {
+    WriteRaw(file, R"({"LevelNum": 3, "SomethingNewer": {"x": [1]}})");
+    LogCapture log;
+    const auto loaded = Storage::Load<GameData>(SaveFormat::JSON);
+    EXPECT_EQ(loaded->LevelNum, 3);
+    EXPECT_EQ(loaded->Money(), 0);
+    EXPECT_FALSE(loaded->UpgradeLevels.has_value());
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(StorageTest, MembersOfTheWrongShapeAreNamedInAWarning) {
     WriteRaw(file, R"({"LevelNum": 3, "_money": "lots"})");
     LogCapture log;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/World.h"
+#include "game/data/Counter.h"
 #include "tests/game/pickups/PickupsRig.h"
 
 namespace petri {
@@ -41,6 +42,17 @@ TEST(CoinTest, TouchingCarsCreditTheCoinOnceAndRaiseItsText) {
     EXPECT_EQ(shown[0].position, (Vec3{1, 0, 2}));
     EXPECT_FALSE(coin.gameObject().ActiveSelf());
     EXPECT_TRUE(rig.holder->Coins().empty());
+}
+
+TEST(CoinTest, ACoinAtTheTopOfTheCountsLeavesThemThereInsteadOfOverflowing) {
+    World world;
+    PickupsRig rig;
+    rig.data->SetMoney(Counter::kMax - 2);
+    LocalStorage::SetLocalMoney(Counter::kMax);
+    Coin& coin = rig.MakeCoin({0, 0, 0}, [](Coin& c) { SetField(c, "_coinCount", 5); });
+    coin.OnTriggerEnter(*rig.carCollider);
+    EXPECT_EQ(rig.data->Money(), Counter::kMax);
+    EXPECT_EQ(LocalStorage::LocalMoney(), Counter::kMax);
 }
 
 TEST(CoinTest, OnlyCarsCollect) {

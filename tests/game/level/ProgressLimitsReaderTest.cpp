@@ -1,0 +1,31 @@
+#include "game/level/ProgressLimitsReader.h"
+
+#include <gtest/gtest.h>
+
+#include "game/GameContent.h"
+
+namespace petri {
+namespace {
+
+TEST(ProgressLimitsReaderTest, TheShippedContentAllowsItsLocomotivesUpgradesWagonsAndWaves) {
+    World world;
+    RegisterGameContent();
+    const LoadResult loaded = Content::Instance().LoadEmbedded();
+    ASSERT_TRUE(loaded.Ok()) << loaded.ToString();
+    const ProgressLimits limits = ProgressLimitsReader::Read(Content::Instance());
+
+    using Upgrades = std::map<UpgradeType, int>;
+    EXPECT_EQ(limits.upgradeLevels, (std::map<LocomotiveType, Upgrades>{
+                                        {LocomotiveType::Ram,
+                                         {{UpgradeType::Armor, 5}, {UpgradeType::Speed, 4}, {UpgradeType::RamDamage, 5}}},
+                                        {LocomotiveType::Flash,
+                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 4}, {UpgradeType::Radius, 3}}},
+                                        {LocomotiveType::Gatling,
+                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 3}, {UpgradeType::AttackSpeed, 5}}},
+                                    }));
+    EXPECT_EQ(limits.wagonLevels, (std::map<WagonType, int>{{WagonType::Turret, 3}, {WagonType::Shotgun, 3}}));
+    EXPECT_EQ(limits.maxWaves, 6);  // the longest shipped level
+}
+
+}  // namespace
+}  // namespace petri
