@@ -50,7 +50,8 @@ int Application::Prepare(World& world) {
     if (!_options.dataDir.empty()) DataFolder::Set(_options.dataDir);
     if (!CheckDataFolder()) return 1;
     RegisterGameContent();
-    const LoadResult content = Content::Instance().LoadEmbedded();
+    Content& loader = Content::Instance();
+    const LoadResult content = _content ? loader.LoadFiles(*_content) : loader.LoadEmbedded();
     if (!content.Ok()) {
         std::cerr << "petri-express: the game's content is broken; nothing was started.\n" << content.ToString() << "\n";
         return 1;

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
+#include <vector>
+
 #include "app/Options.h"
+#include "engine/assets/Content.h"
 #include "engine/scene/Ref.h"
 
 namespace petri {
@@ -10,7 +14,9 @@ class World;
 // Sets up the world and runs it until the options say stop, the window closes or a signal arrives.
 class Application {
 public:
-    explicit Application(Options options) : _options(std::move(options)) {}
+    // content: the files to play instead of those embedded in the binary (for tests).
+    explicit Application(Options options, std::optional<std::vector<ContentFile>> content = std::nullopt)
+        : _options(std::move(options)), _content(std::move(content)) {}
     int Run();
 
 private:
@@ -29,6 +35,7 @@ private:
     int BotExitCode() const;
 
     Options _options;
+    std::optional<std::vector<ContentFile>> _content;
     Ref<AutoplayBot> _bot;
 };
 

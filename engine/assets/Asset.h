@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FieldProblem.h"
+
 namespace petri {
 
 // A data asset: designer content loaded from content/data by name. A derived record lists its fields
@@ -12,9 +14,9 @@ public:
     virtual ~Asset() = default;
     const std::string& AssetName() const { return _assetName; }
     void SetAssetName(std::string name) { _assetName = std::move(name); }
-    // Rules across fields that a field list cannot state; each text is one error, and any error
-    // stops the load.
-    virtual std::vector<std::string> Validate() const { return {}; }
+    // Rules a field list cannot state (ranges, rules across fields, what named templates carry);
+    // checked once every template is built. Any problem stops the load.
+    virtual std::vector<FieldProblem> Validate() const { return {}; }
 
 private:
     std::string _assetName;

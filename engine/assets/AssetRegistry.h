@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/FieldValidator.h"
 #include "engine/assets/FieldWriter.h"
 
 namespace petri {
@@ -18,6 +19,8 @@ struct AssetKind {
     std::unique_ptr<Asset> (*create)() = nullptr;
     void (*read)(Asset&, FieldReader&) = nullptr;
     void (*write)(Asset&, FieldWriter&) = nullptr;
+    // The asset's rules and those of the records nested in it; path is the JSON path of its fields.
+    void (*validate)(Asset&, FieldValidator&, const std::string& path) = nullptr;
 };
 
 // Every data asset kind that content may name, by its class's own name; registered like components.
@@ -30,6 +33,9 @@ public:
         kind.create = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
         kind.read = [](Asset& asset, FieldReader& reader) { static_cast<T&>(asset).Fields(reader); };
         kind.write = [](Asset& asset, FieldWriter& writer) { static_cast<T&>(asset).Fields(writer); };
+        kind.validate = [](Asset& asset, FieldValidator& validator, const std::string& path) {
+            validator.Check(static_cast<T&>(asset), path);
+        };
         Add(std::move(kind));
     }
 

@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "engine/assets/FieldReader.h"
+#include "engine/assets/FieldValidator.h"
 #include "engine/assets/FieldWriter.h"
 #include "engine/inject/FieldInjector.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,10 @@ struct ComponentKind {
     void (*read)(Component&, FieldReader&) = nullptr;
     void (*write)(Component&, FieldWriter&) = nullptr;
     void (*inject)(Component&, const DiContainer&) = nullptr;
+    // The component's rules and those of the records nested in it; path is the JSON path of its fields.
+    void (*validate)(Component&, FieldValidator&, const std::string& path) = nullptr;
+    // Whether the component is of this kind or of a kind derived from it.
+    bool (*isKindOf)(const Component&) = nullptr;
     // One component of the kind in the loaded scenes, inactive objects included.
     Component* (*findInScenes)() = nullptr;
     // Binds the component as this kind.
@@ -49,18 +54,33 @@ public:
             FieldInjector injector(container, c);
             static_cast<T&>(c).Fields(injector);
         };
+        kind.validate = [](Component& c, FieldValidator& validator, const std::string& path) {
+            validator.Check(static_cast<T&>(c), path);
+        };
+        kind.isKindOf = [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; };
         kind.findInScenes = []() -> Component* { return World::Instance().FindObjectOfType<T>(true); };
         kind.bind = [](DiContainer& container, Component& c) { container.Bind<T>(static_cast<T&>(c)); };
         Add(std::move(kind));
+    }
+
+    // A base class that checks may name (a template "whose root carries an Enemy") though content
+    // cannot add it.
+    template <class T>
+    static void RegisterBase(std::string name) {
+        static_assert(std::is_base_of_v<Component, T>);
+        AddBase(std::move(name), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
     }
 
     static const ComponentKind* Find(std::string_view name);
     static const ComponentKind* Find(std::type_index type);
     // The kind of the component's own class; null when that class is not registered.
     static const ComponentKind* KindOf(const Component& component) { return Find(typeid(component)); }
+    // Whether the component is of the named kind or base class, or of a kind derived from it.
+    static bool IsKindOf(const Component& component, std::string_view kind);
 
 private:
     static void Add(ComponentKind kind);
+    static void AddBase(std::string name, bool (*isKindOf)(const Component&));
 };
 
 }  // namespace petri

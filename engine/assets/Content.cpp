@@ -180,8 +180,8 @@ void Content::ReadAssetFields(const std::vector<PendingAsset>& pending, std::vec
 
 void Content::ValidateAssets(const std::vector<PendingAsset>& pending, std::vector<LoadError>& errors) {
     for (const PendingAsset& entry : pending) {
-        ReadContext context(entry.file, errors, *this, nullptr);
-        for (const std::string& problem : entry.asset->Validate()) context.Error(entry.path + "/fields", problem);
+        FieldValidator validator(entry.file, errors);
+        entry.kind->validate(*entry.asset, validator, entry.path + "/fields");
     }
 }
 
@@ -191,6 +191,7 @@ void Content::CheckScenes(std::vector<LoadError>& errors) {
         DocumentBuilder builder(*this, scene.file, world.Templates(), errors);
         const std::vector<GameObject*> roots = builder.BuildSceneRoots(scene.objects);
         builder.ResolveReferences();
+        builder.ValidateComponents();
         std::size_t contexts = 0;
         for (GameObject* root : roots) contexts += root->GetComponentsInChildren<SceneContext>(true).size();
         if (contexts > 1) errors.push_back({scene.file, "/objects", "a scene has at most one SceneContext"});

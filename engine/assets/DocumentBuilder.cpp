@@ -153,13 +153,20 @@ void DocumentBuilder::AddComponents(GameObject& object, const Json& list, const 
 }
 
 void DocumentBuilder::ReadFields(Component& component, const ComponentKind& kind, const Json& entry, const std::string& path) {
+    const std::string at = JsonPathJoin(path, "fields");
+    _written.push_back({&component, &kind, at});
     const auto it = entry.find("fields");
     if (it == entry.end()) return;
-    const std::string at = JsonPathJoin(path, "fields");
     if (!it->is_object()) return _context.Mismatch(at, "an object of fields", *it);
     FieldReader reader(*it, at, _context);
     kind.read(component, reader);
     reader.ReportUnknownKeys();
+}
+
+void DocumentBuilder::ValidateComponents() {
+    FieldValidator validator(_file, _errors);
+    for (const Written& written : _written) written.kind->validate(*written.component, validator, written.fieldsPath);
+    _written.clear();
 }
 
 void DocumentBuilder::AddChildren(GameObject& object, const Json& list, const std::string& path) {

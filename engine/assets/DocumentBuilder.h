@@ -26,6 +26,9 @@ public:
     // A scene file's "objects": the roots that its paths start with.
     std::vector<GameObject*> BuildSceneRoots(const Json& objects);
     void ResolveReferences() { _scope.ResolveAll(_errors); }
+    // The rules of every component this file wrote fields of (copies of templates were checked with
+    // their template); after the references are resolved.
+    void ValidateComponents();
 
 private:
     GameObject* Build(const Json& entry, const std::string& path, Transform* parent);
@@ -42,12 +45,19 @@ private:
     template <class T>
     bool ReadKey(const Json& entry, const char* key, T& out, const std::string& path);
 
+    struct Written {
+        Component* component;
+        const ComponentKind* kind;
+        std::string fieldsPath;
+    };
+
     std::string _file;
     Scene& _scene;
     std::vector<LoadError>& _errors;
     TemplateLibrary& _templates;
     ReferenceScope _scope;
     ReadContext _context;
+    std::vector<Written> _written;
 };
 
 }  // namespace petri

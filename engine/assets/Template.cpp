@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 
@@ -18,6 +19,13 @@ const GameObject& Template::Root() const {
         std::abort();
     }
     return *_slot->root;
+}
+
+std::string Template::MissingKind(std::string_view kind) const {
+    if (!*this) return "needs a template whose root carries a " + std::string(kind);
+    for (const auto& component : _slot->root->Components())
+        if (ComponentRegistry::IsKindOf(*component, kind)) return {};
+    return "the template \"" + Name() + "\" has no " + std::string(kind) + " on its root";
 }
 
 GameObject& Template::Instantiate(Transform* parent) const { return World::Instance().Instantiate(Root(), parent); }

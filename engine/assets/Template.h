@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace petri {
 
@@ -25,6 +26,9 @@ public:
     const std::string& Name() const;
     // The template's root object; using an empty handle is a programming error and stops the game.
     const GameObject& Root() const;
+    // Why this cannot stand where a copy must carry a component of the registered kind (or of a kind
+    // derived from it) on its root; empty when it can. For checks after loading.
+    std::string MissingKind(std::string_view kind) const;
     // A plain copy in the loaded scene (or under parent); DiContainer::Instantiate also injects it.
     GameObject& Instantiate(Transform* parent = nullptr) const;
 

@@ -54,6 +54,7 @@ void TemplateLibrary::Build(Entry& entry) {
     entry.object = builder.BuildTemplateRoot(entry.document);
     entry.state = State::Resolving;
     builder.ResolveReferences();
+    builder.ValidateComponents();
     if (errors.size() != before || !entry.object) {
         entry.state = State::Failed;
         return;

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "engine/assets/FieldProblem.h"
+
 #include "game/core/UpgradeType.h"
 
 namespace petri {
@@ -18,6 +20,9 @@ struct DataCardUpgrade {
         v("Prices", Prices);
         v("Values", Values);
     }
+
+    // Every purchasable step has a price the balance can pay and a value to apply.
+    std::vector<FieldProblem> Validate() const;
 };
 
 }  // namespace petri

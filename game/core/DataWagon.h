@@ -3,18 +3,19 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Color.h"
 #include "game/core/WagonType.h"
 
 namespace petri {
 
-// One wagon kind. Templates are named, not held: Prefabs[i] is the template of level i + 1, so the
-// list's length is the kind's highest level. Icons are sprite names.
+// One wagon kind. Prefabs[i] is the template of level i + 1, so the list's length is the kind's
+// highest level. Icons are sprite names.
 class DataWagon : public Asset {
 public:
     petri::WagonType WagonType = petri::WagonType::None;
-    std::string Prefab;
-    std::vector<std::string> Prefabs;
+    Template Prefab;
+    std::vector<Template> Prefabs;
     std::string Icon;
     std::string RewardIcon;
     petri::Color Color = petri::Color::White();
@@ -30,6 +31,9 @@ public:
         v("Color", Color);
         v("UnlocksAfterLevel", UnlocksAfterLevel);
     }
+
+    // Every template given is a wagon the train can carry; the kind has a first level; its icons exist.
+    std::vector<FieldProblem> Validate() const override;
 };
 
 }  // namespace petri

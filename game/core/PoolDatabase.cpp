@@ -17,13 +17,13 @@ const PoolData* PoolDatabase::FindPoolOfType(EnemyType type) const {
     return nullptr;
 }
 
-std::vector<std::string> PoolDatabase::Validate() const {
-    std::vector<std::string> errors;
+std::vector<FieldProblem> PoolDatabase::Validate() const {
+    std::vector<FieldProblem> problems;
     std::set<EnemyType> seen;
     for (std::size_t i = 0; i < poolData.size(); ++i)
         if (!seen.insert(poolData[i].Type).second)
-            errors.push_back(fmt::format("poolData/{}: the enemy type {} is already listed", i, EnumName(poolData[i].Type)));
-    return errors;
+            problems.push_back({fmt::format("poolData/{}/Type", i), fmt::format("the enemy type {} is already listed", EnumName(poolData[i].Type))});
+    return problems;
 }
 
 }  // namespace petri

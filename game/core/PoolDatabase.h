@@ -24,7 +24,7 @@ public:
     const PoolData* FindPoolOfType(EnemyType type) const;
 
     // Content errors: a type listed twice would make the lookup ambiguous.
-    std::vector<std::string> Validate() const override;
+    std::vector<FieldProblem> Validate() const override;
 
 private:
     mutable std::optional<std::map<EnemyType, PoolData>> _dictionaryPool;

@@ -16,28 +16,29 @@ const Unlockable* UnlockDatabase::GetUnlock(int level) const {
 
 namespace {
 
-void CheckUnlockedAt(std::vector<std::string>& errors, std::size_t index, const std::string& name, int unlocksAfterLevel) {
+void CheckUnlockedAt(std::vector<FieldProblem>& problems, std::size_t index, const std::string& name,
+                     int unlocksAfterLevel) {
     const int expected = static_cast<int>(index) + 1;
     if (unlocksAfterLevel == expected) return;
-    errors.push_back(fmt::format("unlockables/{}: {} has UnlocksAfterLevel {}, but this entry presents it when it "
-                                 "unlocks at {}",
-                                 index, name, unlocksAfterLevel, expected));
+    problems.push_back({fmt::format("unlockables/{}", index),
+                        fmt::format("{} has UnlocksAfterLevel {}, but this entry presents it when it unlocks at {}",
+                                    name, unlocksAfterLevel, expected)});
 }
 
 }  // namespace
 
-std::vector<std::string> UnlockDatabase::Validate() const {
-    std::vector<std::string> errors;
+std::vector<FieldProblem> UnlockDatabase::Validate() const {
+    std::vector<FieldProblem> problems;
     for (std::size_t i = 0; i < unlockables.size(); ++i) {
         if (const auto* wagons = dynamic_cast<const UnlockableWagons*>(unlockables[i])) {
             for (const DataWagon* wagon : wagons->wagons)
-                if (wagon) CheckUnlockedAt(errors, i, wagon->AssetName(), wagon->UnlocksAfterLevel);
+                if (wagon) CheckUnlockedAt(problems, i, wagon->AssetName(), wagon->UnlocksAfterLevel);
         } else if (const auto* locomotive = dynamic_cast<const UnlockableLocomotive*>(unlockables[i])) {
             if (locomotive->locomotive)
-                CheckUnlockedAt(errors, i, locomotive->locomotive->AssetName(), locomotive->locomotive->UnlocksAfterLevel);
+                CheckUnlockedAt(problems, i, locomotive->locomotive->AssetName(), locomotive->locomotive->UnlocksAfterLevel);
         }
     }
-    return errors;
+    return problems;
 }
 
 }  // namespace petri

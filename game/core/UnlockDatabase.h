@@ -22,7 +22,7 @@ public:
 
     // What entry i presents becomes available once LevelNum reaches i + 1, so every wagon kind and
     // locomotive it names must have UnlocksAfterLevel i + 1: the popup shows what has just unlocked.
-    std::vector<std::string> Validate() const override;
+    std::vector<FieldProblem> Validate() const override;
 };
 
 }  // namespace petri

@@ -17,14 +17,12 @@ public:
         v("DataWagons", DataWagons);
     }
 
-    // The kind's representative template (Prefab) carries a module that deals damage; false while
-    // that template is not loaded.
+    // The kind's representative template (Prefab) carries a module that deals damage.
     static bool CanDealDamage(const DataWagon& wagon);
 
     // The shop must be able to offer a fighter from the first level on: some kind unlocked from
-    // level 0 needs a Prefab that deals damage. The loader checks assets before it builds the
-    // templates, so a Prefab not built yet is judged by its name alone.
-    std::vector<std::string> Validate() const override;
+    // level 0 needs a Prefab that deals damage.
+    std::vector<FieldProblem> Validate() const override;
 };
 
 }  // namespace petri

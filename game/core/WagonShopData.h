@@ -17,6 +17,9 @@ public:
 
     // 0 with no prices; past the list the price stays at its last value.
     int GetCostByStage(int stage) const;
+
+    // A price takes coins; none gives them.
+    std::vector<FieldProblem> Validate() const override;
 };
 
 }  // namespace petri

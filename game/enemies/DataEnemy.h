@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "engine/assets/FieldProblem.h"
 #include "game/core/EnemyType.h"
 
 namespace petri {
@@ -14,6 +17,11 @@ struct DataEnemy {
     void Fields(V& v) {
         v("Type", Type);
         v("Count", Count);
+    }
+
+    std::vector<FieldProblem> Validate() const {
+        if (Count < 0) return {OutOfRange("Count", Count, "a count is 0 or more")};
+        return {};
     }
 };
 

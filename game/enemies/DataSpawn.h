@@ -36,6 +36,9 @@ struct DataSpawn {
         v("DataEnemies", DataEnemies);
         v("PortalPrefab", PortalPrefab);
     }
+
+    // Times are waits, so none is negative.
+    std::vector<FieldProblem> Validate() const;
 };
 
 }  // namespace petri

@@ -20,6 +20,9 @@ public:
         v("DropItems", DropItems);
         v("RewardItems", RewardItems);
     }
+
+    // A wave is completed by its last kill, so it releases at least one enemy.
+    std::vector<FieldProblem> Validate() const override;
 };
 
 }  // namespace petri

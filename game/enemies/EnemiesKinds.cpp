@@ -6,6 +6,7 @@
 #include "game/enemies/Blink.h"
 #include "game/enemies/DamageEnemyZoneManager.h"
 #include "game/enemies/DataWave.h"
+#include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyDamageable.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/EnemyPushComponent.h"
@@ -25,6 +26,7 @@ void RegisterEnemiesKinds() {
     ComponentRegistry::Register<Blink>("Blink");
     ComponentRegistry::Register<EnemyPoolManager>("EnemyPoolManager");
     ComponentRegistry::Register<LevelManager>("LevelManager");
+    ComponentRegistry::RegisterBase<Enemy>("Enemy");
     AssetRegistry::Register<DataWave>("DataWave");
 }
 

@@ -2,6 +2,7 @@
 #include "game/enemies/Enemy.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -28,6 +29,11 @@ constexpr float kWallBounceCornerOffset = 2.0f;
 // Recruits look for a victim within this squared distance (10 units).
 constexpr float kRecruitVictimRange = 100.0f;
 }  // namespace
+
+std::vector<FieldProblem> Enemy::Validate() const {
+    if (!std::isfinite(_maxHealth) || _maxHealth <= 0) return {OutOfRange("_maxHealth", _maxHealth, "a maximum health is finite and above 0")};
+    return {};
+}
 
 void Enemy::Awake() {
     _outline = GetComponent<Outline>();

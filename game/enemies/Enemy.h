@@ -50,6 +50,9 @@ public:
         v.Inject(arenaBorders);
     }
 
+    // An enemy with no health could never be killed, so its wave could never end.
+    std::vector<FieldProblem> Validate() const;
+
     void Awake() override;
     void OnEnable() override;
     // Called by the pool once per instance, right after creating it.

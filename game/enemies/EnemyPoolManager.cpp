@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/tween/Tween.h"
@@ -35,16 +34,16 @@ void EnemyPoolManager::CreatePool() {
 }
 
 Enemy* EnemyPoolManager::CreateInstance(const PoolData& record) {
-    const Template prefab = Content::Instance().FindTemplate(record.Prefab);
+    const Template& prefab = record.Prefab;
     if (!prefab) {
-        Log::Error("Can't find the template \"{}\" of enemy type {}", record.Prefab, EnumName(record.Type));
+        Log::Error("The enemy type {} has no template", EnumName(record.Type));
         return nullptr;
     }
     Transform* holder = PoolParent(record.Type);
     GameObject& instance = container ? container->Instantiate(prefab, holder) : prefab.Instantiate(holder);
     Enemy* enemy = instance.GetComponent<Enemy>();
     if (!enemy) {
-        Log::Error("The template \"{}\" of enemy type {} has no enemy on its root", record.Prefab, EnumName(record.Type));
+        Log::Error("The template \"{}\" of enemy type {} has no enemy on its root", prefab.Name(), EnumName(record.Type));
         Destroy(instance);
         return nullptr;
     }

@@ -16,6 +16,14 @@ namespace {
 constexpr float kKillWavePortalSeconds = 1.0f;
 }  // namespace
 
+std::vector<FieldProblem> LevelManager::Validate() const {
+    if (_dataWaves.empty()) return {{"_dataWaves", "the list is empty; a level needs at least one wave"}};
+    std::vector<FieldProblem> problems;
+    for (std::size_t i = 0; i < _dataWaves.size(); ++i)
+        if (!_dataWaves[i]) problems.push_back({"_dataWaves/" + std::to_string(i), "is null; every entry names a wave"});
+    return problems;
+}
+
 void LevelManager::FixedUpdate() {
     const float step = Time::FixedDeltaTime();
     while (!_dataSpawns.empty() && _waveTime >= _dataSpawns.front().Delay) {

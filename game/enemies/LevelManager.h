@@ -27,6 +27,9 @@ public:
         v("_dataWaves", _dataWaves);
     }
 
+    // A level is won by finishing its waves, so it has at least one, and every entry is a wave.
+    std::vector<FieldProblem> Validate() const;
+
     // The wave clock; runs in every game state.
     void FixedUpdate() override;
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <cmath>
+#include <vector>
+
+#include "engine/assets/FieldProblem.h"
 #include "game/toolkit/pool/PoolableObjectData.h"
 
 namespace petri {
@@ -12,6 +16,12 @@ struct WeightedItem {
     void Fields(V& v) {
         v("Weight", Weight);
         v("Data", Data);
+    }
+
+    std::vector<FieldProblem> Validate() const {
+        if (!std::isfinite(Weight) || Weight < 0)
+            return {OutOfRange("Weight", Weight, "a weight is a finite number, 0 or more")};
+        return {};
     }
 };
 

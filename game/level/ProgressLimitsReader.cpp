@@ -31,8 +31,7 @@ ProgressLimits ProgressLimitsReader::Read(const Content& content) {
             if (wagon && wagon->WagonType != WagonType::None && !wagon->Prefabs.empty())
                 limits.wagonLevels.try_emplace(wagon->WagonType, static_cast<int>(wagon->Prefabs.size()));
     for (const LevelDatabase* database : content.FindAll<LevelDatabase>()) {
-        for (const std::string& name : database->levels) {
-            const Template level = content.FindTemplate(name);
+        for (const Template& level : database->levels) {
             const LevelManager* waves = level ? level.Root().GetComponent<LevelManager>() : nullptr;
             if (waves) limits.maxWaves = std::max(limits.maxWaves, static_cast<int>(waves->DataWaves().size()));
         }

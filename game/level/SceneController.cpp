@@ -1,6 +1,5 @@
 #include "game/level/SceneController.h"
 
-#include "engine/assets/Content.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/input/Input.h"
 #include "engine/render/CameraRig.h"
@@ -118,7 +117,7 @@ int SceneController::LevelCount() const {
 }
 
 void SceneController::CreateLevel(int index) {
-    const Template level = Content::Instance().FindTemplate(_levelDatabase->levels[static_cast<std::size_t>(index)]);
+    const Template& level = _levelDatabase->levels[static_cast<std::size_t>(index)];
     GameObject& instance = container ? container->Instantiate(level) : level.Instantiate();
     _levelManager = instance.GetComponent<petri::LevelManager>();
     _levelManager->enemyCountText = _enemyCountText;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/assets/Content.h"
 #include "engine/core/Ascii.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -86,7 +85,7 @@ void UnlockPopup::ShowLocomotive(const UnlockableLocomotive& unlock) {
 }
 
 void UnlockPopup::SpawnDisplayCopy(const DataLocomotive& locomotive) {
-    const Template prefab = Content::Instance().FindTemplate(locomotive.Prefab);
+    const Template& prefab = locomotive.Prefab;
     if (!prefab || !container) {
         Log::Error("The unlock popup cannot show the locomotive {}", EnumName(locomotive.Type));
         return;

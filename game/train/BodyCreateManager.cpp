@@ -1,6 +1,5 @@
 #include "game/train/BodyCreateManager.h"
 
-#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "game/data/LocalStorage.h"
 #include "game/enemies/EnemyPoolManager.h"
@@ -34,7 +33,7 @@ Locomotive* BodyCreateManager::CreateLocomotive(LocomotiveType type) {
     if (type == LocomotiveType::None) type = static_cast<LocomotiveType>(record ? record->CurrentLocomotive : 0);
     const auto index = static_cast<std::size_t>(type);
     const DataLocomotive* data = index < _locomotives.size() ? _locomotives[index] : nullptr;
-    const Template prefab = data ? Content::Instance().FindTemplate(data->Prefab) : Template();
+    const Template prefab = data ? data->Prefab : Template();
     Locomotive* locomotive = prefab ? Make(prefab).GetComponent<Locomotive>() : nullptr;
     if (!locomotive) {
         Log::Error("No locomotive template for {}", EnumName(type));
@@ -74,7 +73,7 @@ void BodyCreateManager::CreateWagons() {
 void BodyCreateManager::CreateWagonsDebug(const std::vector<Enemy*>& enemies) {
     if (!_wagonManager) return;
     for (const DataWagon* data : _wagonManager->GetDataWagons()) {
-        const Template prefab = data ? Content::Instance().FindTemplate(data->Prefab) : Template();
+        const Template prefab = data ? data->Prefab : Template();
         if (!prefab) continue;
         if (Wagon* wagon = Make(prefab).GetComponent<Wagon>()) Finish(*wagon, enemies);
     }

@@ -1,11 +1,18 @@
 #include "game/train/Wagon.h"
 
+#include <cmath>
+
 #include "engine/scene/World.h"
 #include "game/enemies/Enemy.h"
 #include "game/train/TrainController.h"
 #include "game/ui/HealthBarCreation.h"
 
 namespace petri {
+
+std::vector<FieldProblem> Wagon::Validate() const {
+    if (!std::isfinite(_maxHealth) || _maxHealth <= 0) return {OutOfRange("_maxHealth", _maxHealth, "a maximum health is finite and above 0")};
+    return {};
+}
 
 void Wagon::Init(TrainController& controller) {
     Controller = &controller;

@@ -38,6 +38,9 @@ public:
         v("_canTakeDamage", _canTakeDamage);
     }
 
+    // A car starts at full health; with none it would die at its first hit, or never.
+    std::vector<FieldProblem> Validate() const;
+
     // Joins `controller`: a new health bar and full health, every call.
     virtual void Init(TrainController& controller);
     // Arms the car's equipment, if it has any, against the level's living enemies.

@@ -1,6 +1,5 @@
 #include "game/train/WagonCatalogue.h"
 
-#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 
 namespace petri {
@@ -11,9 +10,8 @@ WagonCatalogue::WagonCatalogue(const WagonDatabase* database) {
         if (!data) continue;
         if (_levels.count(data->WagonType) > 0) break;
         std::vector<WagonTemplate> levels;
-        for (const std::string& name : data->Prefabs) {
-            const Template prefab = Content::Instance().FindTemplate(name);
-            if (!prefab) Log::Error("The {} wagon has no template \"{}\"", EnumName(data->WagonType), name);
+        for (const Template& prefab : data->Prefabs) {
+            if (!prefab) Log::Error("The {} wagon has no template at level {}", EnumName(data->WagonType), levels.size() + 1);
             levels.push_back({prefab, data->WagonType, static_cast<int>(levels.size()) + 1});
         }
         _levels.emplace(data->WagonType, std::move(levels));

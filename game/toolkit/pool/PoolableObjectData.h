@@ -14,6 +14,14 @@ public:
         v("prefab", _prefab);
     }
 
+    // The pool copies its template, and prepares no negative number of copies.
+    std::vector<FieldProblem> Validate() const override {
+        std::vector<FieldProblem> problems;
+        if (!_prefab) problems.push_back({"prefab", "needs a template to copy"});
+        if (_initCount < 0) problems.push_back(OutOfRange("initCount", _initCount, "a pool prepares 0 or more copies"));
+        return problems;
+    }
+
     int InitCount() const { return _initCount; }
     const Template& Prefab() const { return _prefab; }
 

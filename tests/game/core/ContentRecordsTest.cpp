@@ -88,10 +88,10 @@ TEST(ContentRecordsTest, AnUnlockIsFoundOnlyInsideTheListAndWhereAnEntryIsSet) {
 
 TEST(ContentRecordsTest, APoolEntryIsFoundByTypeAndAnAbsentTypeIsLoggedByName) {
     PoolDatabase pool;
-    pool.poolData = {{EnemyType::Kokka, "Kokka", 10}, {EnemyType::Worm, "Worm", 4}};
+    pool.poolData = {{EnemyType::Kokka, Template(), 10}, {EnemyType::Worm, Template(), 4}};
     const PoolData* worm = pool.FindPoolOfType(EnemyType::Worm);
     ASSERT_NE(worm, nullptr);
-    EXPECT_EQ(worm->Prefab, "Worm");
+    EXPECT_EQ(worm->Type, EnemyType::Worm);
     EXPECT_EQ(worm->Count, 4);
     LogCapture log;
     EXPECT_EQ(pool.FindPoolOfType(EnemyType::Worm_Big), nullptr);
@@ -100,9 +100,9 @@ TEST(ContentRecordsTest, APoolEntryIsFoundByTypeAndAnAbsentTypeIsLoggedByName) {
 
 TEST(ContentRecordsTest, ThePoolLookupIsBuiltOnceAndNeverSeesLaterEntries) {
     PoolDatabase pool;
-    pool.poolData = {{EnemyType::Kokka, "Kokka", 10}};
+    pool.poolData = {{EnemyType::Kokka, Template(), 10}};
     const PoolData* first = pool.FindPoolOfType(EnemyType::Kokka);
-    pool.poolData.push_back({EnemyType::Ranger, "Ranger", 2});
+    pool.poolData.push_back({EnemyType::Ranger, Template(), 2});
     pool.poolData.front().Count = 99;
     LogCapture log;
     EXPECT_EQ(pool.FindPoolOfType(EnemyType::Ranger), nullptr);
@@ -112,12 +112,13 @@ TEST(ContentRecordsTest, ThePoolLookupIsBuiltOnceAndNeverSeesLaterEntries) {
 
 TEST(ContentRecordsTest, APoolListingATypeTwiceIsInvalidContent) {
     PoolDatabase pool;
-    pool.poolData = {{EnemyType::Kokka, "A", 1}, {EnemyType::Worm, "B", 1}};
+    pool.poolData = {{EnemyType::Kokka, Template(), 1}, {EnemyType::Worm, Template(), 1}};
     EXPECT_TRUE(pool.Validate().empty());
-    pool.poolData.push_back({EnemyType::Kokka, "C", 1});
+    pool.poolData.push_back({EnemyType::Kokka, Template(), 1});
     const auto errors = pool.Validate();
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors.front(), "poolData/2: the enemy type Kokka is already listed");
+    EXPECT_EQ(errors.front().field, "poolData/2/Type");
+    EXPECT_EQ(errors.front().reason, "the enemy type Kokka is already listed");
 }
 
 TEST(ContentRecordsTest, TheTrainOverriderForcesNothingByDefault) {

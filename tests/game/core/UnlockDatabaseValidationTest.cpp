@@ -5,6 +5,7 @@
 #include "engine/assets/Content.h"
 #include "engine/scene/World.h"
 #include "game/GameContent.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -23,14 +24,17 @@ TEST_P(UnlockScheduleTest, EveryEntryPresentsWhatUnlocksAtItsLevel) {
     World world;
     RegisterGameContent();
     const std::string records = R"([
-      {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "UnlocksAfterLevel": )" +
+      {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "Prefabs": ["ShowWagon"], "UnlocksAfterLevel": )" +
                                 std::to_string(GetParam().wagonUnlocks) + R"(}},
-      {"kind": "DataLocomotive", "name": "Flash", "fields": {"Type": "Flash", "UnlocksAfterLevel": )" +
+      {"kind": "DataLocomotive", "name": "Flash", "fields": {"Type": "Flash", "Prefab": "ShowLoco", "UnlocksAfterLevel": )" +
                                 std::to_string(GetParam().locomotiveUnlocks) + R"(}},
       {"kind": "UnlockableWagons", "name": "NewMace", "fields": {"wagons": ["Mace"]}},
       {"kind": "UnlockableLocomotive", "name": "NewFlash", "fields": {"locomotive": "Flash"}},
       {"kind": "UnlockDatabase", "name": "Unlocks", "fields": {"unlockables": [null, "NewMace", "NewFlash"]}}])";
-    const LoadResult result = Content::Instance().LoadFiles({{"data/unlocks.json", records}});
+    const LoadResult result = Content::Instance().LoadFiles(
+        {{"templates/ShowWagon.json", R"({"name": "ShowWagon", "components": [{"kind": "Wagon"}]})"},
+         {"templates/ShowLoco.json", R"({"name": "ShowLoco", "components": [{"kind": "Locomotive"}]})"},
+         {"data/unlocks.json", records}});
     EXPECT_EQ(result.Ok(), GetParam().ok) << result.ToString();
     if (!GetParam().ok) {
         EXPECT_NE(result.ToString().find("UnlocksAfterLevel"), std::string::npos);
@@ -41,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Schedules, UnlockScheduleTest,
                          testing::Values(ScheduleCase{"LinedUp", 2, 3, true},
                                          ScheduleCase{"WagonOneLevelEarly", 1, 3, false},
                                          ScheduleCase{"LocomotiveOneLevelLate", 2, 4, false}),
-                         [](const testing::TestParamInfo<ScheduleCase>& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri

@@ -70,7 +70,7 @@ TEST(EnemiesContentTest, ThePoolRecordsNameEveryWalkingKind) {
     for (const char* name : kKinds) {
         const PoolData* record = pools->FindPoolOfType(*EnumFromName<EnemyType>(name));
         ASSERT_NE(record, nullptr) << name;
-        EXPECT_TRUE(Content::Instance().FindTemplate(record->Prefab)) << name;
+        EXPECT_TRUE(record->Prefab) << name;
         EXPECT_GT(record->Count, 0);
     }
 }

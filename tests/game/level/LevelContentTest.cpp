@@ -10,7 +10,10 @@
 #include "game/core/UnlockableWagons.h"
 #include "game/core/WagonDatabase.h"
 #include "game/core/WagonShopData.h"
+#include "game/enemies/EnemiesKinds.h"
 #include "game/level/LevelKinds.h"
+#include "game/modules/ModuleKinds.h"
+#include "game/train/TrainKinds.h"
 
 namespace petri {
 namespace {
@@ -31,12 +34,38 @@ const char* kRecords = R"([
   {"kind": "UnlockDatabase", "name": "Unlocks", "fields": {"unlockables": [null, "Unlock Bomber", "Unlock Flash"]}}
 ])";
 
-TEST(LevelContentTest, TheLevelRecordsLoadFromContentWithTheirReferences) {
-    World world;
+// The templates the records name, each carrying what its record requires.
+std::vector<ContentFile> NamedTemplates() {
+    std::vector<ContentFile> files;
+    const auto add = [&](const std::string& name, const std::string& components) {
+        files.push_back({"templates/" + name + ".json", R"({"name": ")" + name + R"(", "components": [)" + components + "]}"});
+    };
+    for (const char* wagon : {"Turret_1", "Turret_2", "Turret_3", "Bomber_1"})
+        add(wagon, R"({"kind": "Wagon", "fields": {"_wagonModule": ":RangedWeapon"}},
+                      {"kind": "RangedWeapon", "fields": {"_canDealDamage": true}})");
+    add("Locomotive_Flash", R"({"kind": "Locomotive"})");
+    for (const char* level : {"Level_01", "Level_02"}) add(level, R"({"kind": "LevelManager", "fields": {"_dataWaves": ["Wave"]}})");
+    for (const char* enemy : {"Worm_Big", "Kokka", "Ranger"}) add(enemy, R"({"kind": "MainEnemy"})");
+    files.push_back({"data/wave.json", R"([{"kind": "DataWave", "name": "Wave", "fields": {"DataSpawns": [
+        {"DataEnemies": [{"Type": "Kokka", "Count": 1}]}]}}])"});
+    return files;
+}
+
+void RegisterRecordKinds() {
     RegisterCoreKinds();
     RegisterLevelKinds();
+    RegisterTrainKinds();
+    RegisterEnemiesKinds();
+    RegisterModuleKinds();
+}
+
+TEST(LevelContentTest, TheLevelRecordsLoadFromContentWithTheirReferences) {
+    World world;
+    RegisterRecordKinds();
     auto& content = Content::Instance();
-    const LoadResult result = content.LoadFiles({{"data/level.json", kRecords}});
+    std::vector<ContentFile> files = NamedTemplates();
+    files.push_back({"data/level.json", kRecords});
+    const LoadResult result = content.LoadFiles(std::move(files));
     ASSERT_TRUE(result.Ok()) << result.ToString();
 
     const auto* wagons = content.Find<WagonDatabase>("Wagons");
@@ -69,12 +98,13 @@ TEST(LevelContentTest, TheLevelRecordsLoadFromContentWithTheirReferences) {
 
 TEST(LevelContentTest, TwoPoolEntriesOfOneEnemyTypeStopTheLoad) {
     World world;
-    RegisterCoreKinds();
-    RegisterLevelKinds();
-    const LoadResult result = Content::Instance().LoadFiles({{"data/pool.json", R"([
+    RegisterRecordKinds();
+    std::vector<ContentFile> files = NamedTemplates();
+    files.push_back({"data/pool.json", R"([
       {"kind": "PoolDatabase", "name": "Pool", "fields": {"poolData": [
         {"Type": "Kokka", "Prefab": "Kokka", "Count": 6}, {"Type": "Ranger", "Prefab": "Ranger", "Count": 2},
-        {"Type": "Kokka", "Prefab": "Kokka_Other", "Count": 3}]}}])"}});
+        {"Type": "Kokka", "Prefab": "Worm_Big", "Count": 3}]}}])"});
+    const LoadResult result = Content::Instance().LoadFiles(std::move(files));
     ASSERT_EQ(result.errors.size(), 1u) << result.ToString();
     EXPECT_EQ(result.errors[0].file, "data/pool.json");
     EXPECT_NE(result.errors[0].reason.find("Kokka is already listed"), std::string::npos) << result.ToString();

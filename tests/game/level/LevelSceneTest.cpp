@@ -63,7 +63,7 @@ protected:
     int WaveCount() const { return static_cast<int>(Level().LevelManager()->DataWaves().size()); }
     static int WaveCountOf(int level) {
         const auto* levels = Content::Instance().Find<LevelDatabase>("Levels");
-        const Template level0 = Content::Instance().FindTemplate(levels->levels[static_cast<std::size_t>(level)]);
+        const Template& level0 = levels->levels[static_cast<std::size_t>(level)];
         return static_cast<int>(level0.Root().GetComponent<LevelManager>()->DataWaves().size());
     }
 

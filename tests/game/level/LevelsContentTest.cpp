@@ -60,7 +60,7 @@ int Total(const Released& released) {
 const PoolDatabase& EnemyPools() { return *Content::Instance().Find<PoolDatabase>("EnemyPool"); }
 
 Enemy& EnemyTemplate(EnemyType type) {
-    return *Content::Instance().FindTemplate(EnemyPools().FindPoolOfType(type)->Prefab).Root().GetComponent<Enemy>();
+    return *EnemyPools().FindPoolOfType(type)->Prefab.Root().GetComponent<Enemy>();
 }
 
 // Coins one kill of the type pays on average: each drop's chance times the worth of its coin.
@@ -80,8 +80,8 @@ protected:
         ASSERT_TRUE(result.Ok()) << result.ToString();
         const auto* database = Content::Instance().Find<LevelDatabase>("Levels");
         ASSERT_NE(database, nullptr);
-        for (const std::string& name : database->levels) {
-            const Template level = Content::Instance().FindTemplate(name);
+        for (const Template& level : database->levels) {
+            const std::string& name = level.Name();
             ASSERT_TRUE(level) << name;
             const auto* runner = level.Root().GetComponent<LevelManager>();
             ASSERT_NE(runner, nullptr) << name;
@@ -187,7 +187,7 @@ TEST_F(LevelsContentTest, TheLevelsGrowFromGermsToTheGiant) {
 
 TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefore) {
     for (const PoolData& record : EnemyPools().poolData) {
-        SCOPED_TRACE(record.Prefab);
+        SCOPED_TRACE(record.Prefab.Name());
         float rates = 0;
         for (const EnemyDrop& drop : GetField<std::vector<EnemyDrop>>(EnemyTemplate(record.Type), "_drops")) {
             ASSERT_NE(drop.data, nullptr);
@@ -216,7 +216,7 @@ TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefor
 
 TEST_F(LevelsContentTest, EveryGermCarriesItsHealthBarAboveItsBody) {
     for (const PoolData& record : EnemyPools().poolData) {
-        SCOPED_TRACE(record.Prefab);
+        SCOPED_TRACE(record.Prefab.Name());
         Enemy& enemy = EnemyTemplate(record.Type);
         const auto bar = GetField<Ref<HealthBar>>(enemy, "_healthBarPrefab");
         ASSERT_TRUE(bar);

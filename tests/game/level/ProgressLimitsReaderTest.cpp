@@ -23,7 +23,10 @@ TEST(ProgressLimitsReaderTest, TheShippedContentAllowsItsLocomotivesUpgradesWago
                                         {LocomotiveType::Gatling,
                                          {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 3}, {UpgradeType::AttackSpeed, 5}}},
                                     }));
-    EXPECT_EQ(limits.wagonLevels, (std::map<WagonType, int>{{WagonType::Turret, 3}, {WagonType::Shotgun, 3}}));
+    std::map<WagonType, int> everyKindInThreeLevels;
+    for (const auto& [type, name] : EnumTable<WagonType>::entries)
+        if (type != WagonType::None) everyKindInThreeLevels[type] = 3;
+    EXPECT_EQ(limits.wagonLevels, everyKindInThreeLevels);
     EXPECT_EQ(limits.maxWaves, 6);  // the longest shipped level
 }
 

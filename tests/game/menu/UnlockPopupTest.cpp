@@ -35,9 +35,10 @@ std::vector<ContentFile> PopupFiles() {
             "components": [{"kind": "TurretLocomotive", "fields": {"_gun": "Gun", "_maxAngle": 40, "_rotationDuration": 0.5}}],
             "children": [{"name": "Gun"},
                          {"name": "Spark", "components": [{"kind": "ParticleSystem", "fields": {"looping": true}}]}]})"},
+        {"templates/ShowWagon.json", R"({"name": "ShowWagon", "components": [{"kind": "Wagon"}]})"},
         {"data/unlocks.json", R"([
-            {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "Icon": "Mace", "RewardIcon": "check", "UnlocksAfterLevel": 2}},
-            {"kind": "DataWagon", "name": "Healer", "fields": {"WagonType": "Healer", "Icon": "Healer", "RewardIcon": "skull", "UnlocksAfterLevel": 2}},
+            {"kind": "DataWagon", "name": "Mace", "fields": {"WagonType": "Mace", "Prefabs": ["ShowWagon"], "Icon": "Mace", "RewardIcon": "check", "UnlocksAfterLevel": 2}},
+            {"kind": "DataWagon", "name": "Healer", "fields": {"WagonType": "Healer", "Prefabs": ["ShowWagon"], "Icon": "Healer", "RewardIcon": "skull", "UnlocksAfterLevel": 2}},
             {"kind": "DataLocomotive", "name": "Gatling", "fields": {"Type": "Gatling", "Prefab": "ShowLoco", "UnlocksAfterLevel": 3}},
             {"kind": "UnlockableWagons", "name": "NewWagons", "fields": {"wagons": ["Mace", "Healer"]}},
             {"kind": "UnlockableLocomotive", "name": "NewLocomotive", "fields": {"locomotive": "Gatling"}},

@@ -77,8 +77,9 @@ TEST_P(ArsenalContentTest, EveryLevelTemplateCarriesTheKindsModule) {
     EXPECT_EQ(data->RewardIcon, EnumName(GetParam().type));
     EXPECT_EQ(WagonDatabase::CanDealDamage(*data), GetParam().dealsDamage);
     float health = 0;
-    for (const std::string& name : data->Prefabs) {
-        GameObject& copy = Content::Instance().FindTemplate(name).Instantiate();
+    for (const Template& prefab : data->Prefabs) {
+        const std::string& name = prefab.Name();
+        GameObject& copy = prefab.Instantiate();
         const Wagon* wagon = copy.GetComponent<Wagon>();
         ASSERT_NE(wagon, nullptr) << name;
         EXPECT_TRUE(GetParam().carries(wagon->Module())) << name;

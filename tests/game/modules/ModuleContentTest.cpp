@@ -45,8 +45,9 @@ TEST_F(ModuleContentTest, EveryGunWagonLevelIsArmedAndStrongerThanTheOneBefore) 
         ASSERT_EQ(data->Prefabs.size(), 3u) << kind;
         float strength = 0;
         float health = 0;
-        for (const std::string& name : data->Prefabs) {
-            GameObject& copy = Content::Instance().FindTemplate(name).Instantiate();
+        for (const Template& prefab : data->Prefabs) {
+            const std::string& name = prefab.Name();
+            GameObject& copy = prefab.Instantiate();
             Wagon* wagon = copy.GetComponent<Wagon>();
             ASSERT_NE(wagon, nullptr) << name;
             auto* gun = dynamic_cast<RangedWeapon*>(wagon->Module());

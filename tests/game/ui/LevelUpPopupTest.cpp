@@ -325,7 +325,7 @@ TEST(LevelUpPopupContentTest, ACatalogueWithoutAnUnlockedFighterIsRefused) {
     const Case cases[] = {
         {"fighter from the start", R"("Prefab": "Fighter", "UnlocksAfterLevel": 0)", false},
         {"fighter only later", R"("Prefab": "Fighter", "UnlocksAfterLevel": 1)", true},
-        {"no representative template", R"("Prefab": "", "UnlocksAfterLevel": 0)", true},
+        {"no representative template", R"("Prefab": null, "UnlocksAfterLevel": 0)", true},
         {"a template that cannot fight", R"("Prefab": "Calm", "UnlocksAfterLevel": -1)", true},
     };
     for (const Case& c : cases) {
@@ -334,7 +334,7 @@ TEST(LevelUpPopupContentTest, ACatalogueWithoutAnUnlockedFighterIsRefused) {
         RegisterCoreKinds();
         RegisterTrainKinds();
         RegisterModuleKinds();
-        const std::string records = std::string(R"([{"kind": "DataWagon", "name": "W", "fields": {"WagonType": "Turret", )") +
+        const std::string records = std::string(R"([{"kind": "DataWagon", "name": "W", "fields": {"WagonType": "Turret", "Prefabs": ["Fighter"], )") +
                                     c.wagon + R"(}}, {"kind": "WagonDatabase", "name": "Db", "fields": {"DataWagons": ["W"]}}])";
         const LoadResult result = Content::Instance().LoadFiles(
             {WagonTemplate("Fighter", true), WagonTemplate("Calm", false), {"data/wagons.json", records}});
