@@ -26,14 +26,13 @@ void KokkaMother::TakeDamage(float damage) {
 
 Routine KokkaMother::WaveAttack() {
     if (_anim) _anim->SetTrigger(ATTACK_KEY);
-    const float speed = _speed;
     _speed = 0;
     co_await WaitForSeconds(_attackTiming);
     for (Collider* collider : Physics::OverlapSphere(transform().Position(), _waveRadius))
         if (Wagon* wagon = collider->gameObject().GetComponent<Wagon>()) wagon->TakeDamage(_waveDamage);
     co_await WaitForSeconds(_endAttackTiming - _attackTiming);
-    _speed = speed;
     _waveCoroutine = {};
+    ResumeWalking();
 }
 
 }  // namespace petri

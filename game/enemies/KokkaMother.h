@@ -32,6 +32,7 @@ public:
 
 protected:
     void ResetPauses() override;
+    bool IsPaused() const override { return Summoner::IsPaused() || _waveCoroutine.IsRunning(); }
 
 private:
     Routine WaveAttack();

@@ -29,8 +29,6 @@ void Summoner::ResetPauses() {
 void Summoner::TakeDamage(float damage) {
     MainEnemy::TakeDamage(damage);
     if (_logicType != SpawnLogicType::HealthLoss || _health > _nextHealthLossSummon || _health <= 0) return;
-    // A summon started during another's pause must remember the walking speed, not the pause.
-    _speed = _baseSpeed;
     StartRoutine(Summon());
     _nextHealthLossSummon -= _healthLoss / 100.0f * _maxHealth;
 }
@@ -38,11 +36,14 @@ void Summoner::TakeDamage(float damage) {
 Routine Summoner::Summon() {
     _isSummoning = true;
     if (_levelManager) _levelManager->SpawnEnemies(data, transform().Position());
-    const float speed = _speed;
     _speed = 0;
     co_await WaitForSeconds(data.Delay + data.EnemySpawnDelay);
-    _speed = speed;
     _isSummoning = false;
+    ResumeWalking();
+}
+
+void Summoner::ResumeWalking() {
+    if (!IsPaused()) _speed = _baseSpeed;
 }
 
 Routine Summoner::CooldownRoutine() {

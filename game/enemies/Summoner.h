@@ -41,6 +41,10 @@ public:
 protected:
     // Back to walking: nothing it started outlives its life.
     virtual void ResetPauses();
+    // A summon pause, or another pause of a derived kind, is running.
+    virtual bool IsPaused() const { return _isSummoning; }
+    // Walks again at its own speed once no pause is left; pauses may overlap.
+    void ResumeWalking();
 
     bool _isSummoning = false;
 

@@ -157,6 +157,23 @@ INSTANTIATE_TEST_SUITE_P(Fifths, KokkaMotherWaveTest,
                                          WaveCase{"NoneWhileOneRuns", {20, 25}, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(KokkaMotherTest, ASummonPauseOverlappingAWaveAttackEndsInWalkingNotStandingForever) {
+    World world;
+    RosterRig rig;
+    Enemy* pooled = rig.enemies.Instances(EnemyType::Kokka_Mother_M).front();
+    test::SetField<Summoner>(static_cast<KokkaMother&>(*pooled), "_spawnCooldown", 0.5f);
+    auto& mother = rig.Spawn<KokkaMother>(EnemyType::Kokka_Mother_M);
+    mother.TakeDamage(20);  // a wave attack from 0 to 1.2 s
+    world.RunFor(0.6, kStep);
+    EXPECT_TRUE(mother.IsSummoning()) << "a summon from 0.5 to 2.5 s";
+    world.RunFor(0.7, kStep);
+    EXPECT_FALSE(mother.IsWaveAttacking());
+    EXPECT_FLOAT_EQ(mother.Speed(), 0) << "still summoning";
+    world.RunFor(1.3, kStep);
+    EXPECT_FALSE(mother.IsSummoning());
+    EXPECT_FLOAT_EQ(mother.Speed(), 5);
+}
+
 TEST(KokkaMotherTest, NoWaveDuringASummonPause) {
     World world;
     RosterRig rig;
