@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/TrainSandbox.h"
+#include "app/sandbox/RosterScene.h"
 #include "app/sandbox/SandboxScene.h"
 
 namespace petri {
@@ -11,6 +12,7 @@ namespace {
 const std::pair<std::string_view, void (*)()> kScenes[] = {
     {"sandbox", &BuildSandboxScene},
     {"train-sandbox", &BuildTrainSandboxScene},
+    {"roster", &BuildRosterScene},
 };
 
 }  // namespace

@@ -3,6 +3,15 @@
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "game/enemies/ArenaBorders.h"
+#include "game/enemies/ArenaMaterial.h"
+#include "game/enemies/ChainEnemy.h"
+#include "game/enemies/ChangeMaterialsOnLevel.h"
+#include "game/enemies/FractionalEnemyController.h"
+#include "game/enemies/KokkaMother.h"
+#include "game/enemies/PartEnemy.h"
+#include "game/enemies/SegmentLink.h"
+#include "game/enemies/Summoner.h"
+#include "game/enemies/UpgradedChainEnemy.h"
 #include "game/enemies/Blink.h"
 #include "game/enemies/DamageEnemyZoneManager.h"
 #include "game/enemies/DataWave.h"
@@ -20,6 +29,14 @@ void RegisterEnemiesKinds() {
     ComponentRegistry::Register<ArenaBorders>("ArenaBorders");
     ComponentRegistry::Register<DamageEnemyZoneManager>("DamageEnemyZoneManager");
     ComponentRegistry::Register<MainEnemy>("MainEnemy");
+    ComponentRegistry::Register<ChainEnemy>("ChainEnemy");
+    ComponentRegistry::Register<UpgradedChainEnemy>("UpgradedChainEnemy");
+    ComponentRegistry::Register<SegmentLink>("SegmentLink");
+    ComponentRegistry::Register<FractionalEnemyController>("FractionalEnemyController");
+    ComponentRegistry::Register<PartEnemy>("PartEnemy");
+    ComponentRegistry::Register<Summoner>("Summoner");
+    ComponentRegistry::Register<KokkaMother>("KokkaMother");
+    ComponentRegistry::Register<ChangeMaterialsOnLevel>("ChangeMaterialsOnLevel");
     ComponentRegistry::Register<EnemyDamageable>("EnemyDamageable");
     ComponentRegistry::Register<EnemyPushComponent>("EnemyPushComponent");
     ComponentRegistry::Register<EnemyWallSensor>("EnemyWallSensor");
@@ -28,6 +45,7 @@ void RegisterEnemiesKinds() {
     ComponentRegistry::Register<LevelManager>("LevelManager");
     ComponentRegistry::RegisterBase<Enemy>("Enemy");
     AssetRegistry::Register<DataWave>("DataWave");
+    AssetRegistry::Register<ArenaMaterial>("ArenaMaterial");
 }
 
 }  // namespace petri

@@ -51,7 +51,8 @@ void Enemy::Init(EnemyType type, EnemyPoolManager& poolManager, Transform& poolT
     _type = type;
     _poolManager = &poolManager;
     _poolTransform = poolTransform;
-    if (_healthBarTargetTransform && _healthBarPrefab) {
+    // A part is initialised at each spawn of its controller; its bar is made once.
+    if (!_healthBar && _healthBarTargetTransform && _healthBarPrefab) {
         _healthBar = CreateUnitHealthBar(*_healthBarPrefab, *_healthBarTargetTransform);
         _healthBar->Init(_maxHealth);
     }
@@ -72,10 +73,24 @@ void Enemy::TakeDamage(float damage) {
         _isDead = true;
         ReturnToPool();
     } else {
-        if (_healthBar) _healthBar->Refresh(_health);
-        if (_blink) _blink->StartBlink();
+        ShowHit();
     }
+    UseHitParticles();
+}
+
+void Enemy::ShowHit() {
+    if (_healthBar) _healthBar->Refresh(_health);
+    if (_blink) _blink->StartBlink();
+}
+
+void Enemy::UseHitParticles() {
     if (_blink) _blink->UseParticle(_dieEffectColor);
+}
+
+void Enemy::ResetLife() {
+    _isDead = false;
+    _health = _maxHealth;
+    if (_healthBar) _healthBar->Reset();
 }
 
 void Enemy::Push(Vec3 target, float force) {
@@ -186,9 +201,7 @@ void Enemy::ReturnToPool() {
     DropItems();
     if (_poolManager) _poolManager->ReturnToPool(*this, _type);
     CreateDeadBody();
-    _isDead = false;
-    _health = _maxHealth;
-    if (_healthBar) _healthBar->Reset();
+    ResetLife();
     transform().SetParent(_poolTransform.Get(), true);
     Deactivate();
 }
@@ -204,10 +217,12 @@ void Enemy::DropItems() {
     }
 }
 
-void Enemy::CreateDeadBody() {
+void Enemy::CreateDeadBody() { CreateDeadBodyAt(transform().Position()); }
+
+void Enemy::CreateDeadBodyAt(Vec3 position) {
     if (!_diePrefab) return;
     GameObject& body = _diePrefab.Instantiate();
-    body.transform().SetPositionAndRotation(transform().Position() - Vec3{0, kDeadBodyDepth, 0}, Quat::Identity());
+    body.transform().SetPositionAndRotation(position - Vec3{0, kDeadBodyDepth, 0}, Quat::Identity());
     body.transform().SetLocalScale(Vec3::One() * _deadBodySize);
     body.transform().SetRotation(Quat::Euler(90, 0, 0));
     auto* sprite = body.GetComponentInChildren<SpriteRenderer>(true);

@@ -120,6 +120,14 @@ protected:
     // distance is at most maxRange.
     Enemy* FirstEnemyInRange(float maxRange) const;
     const std::vector<Enemy*>& LivingEnemies() const;
+    // A flat stain at position that fades out and removes itself.
+    void CreateDeadBodyAt(Vec3 position);
+    // Full health, not dead, and the bar shows it.
+    void ResetLife();
+    // The bar shows the health and the body flashes.
+    void ShowHit();
+    void UseHitParticles();
+    Transform* PoolTransform() const { return _poolTransform.Get(); }
 
     float _speed = 5.0f;
     float _turnSpeed = 10.0f;

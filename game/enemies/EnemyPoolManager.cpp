@@ -79,8 +79,9 @@ Enemy* EnemyPoolManager::PoolEnemy(EnemyType type, Vec3 position, float frequenc
     enemy->transform().SetPosition(position);
     enemy->SetTarget(Target());
     enemy->transform().SetParent(nullptr, true);
-    enemy->Scale(1, 0, std::min(frequency, kLongestScaleIn));
+    // Listed before it grows in: a fractional enemy takes itself off the list as it activates.
     _livingEnemies.push_back(enemy);
+    enemy->Scale(1, 0, std::min(frequency, kLongestScaleIn));
     enemy->gameObject().SetActive(true);
     return enemy;
 }

@@ -49,6 +49,10 @@ public:
     // Raises EnemyKilled while the enemy is still listed, then takes it off the list.
     void ReturnToPool(Enemy& enemy, EnemyType type);
     void RemoveSilently(Enemy& enemy);
+    // Puts an enemy the pool did not hand out (a fractional enemy's part) on the living list.
+    void Enlist(Enemy& enemy) { _livingEnemies.push_back(&enemy); }
+    // Takes an enemy off the living list without a report.
+    void Unlist(Enemy& enemy);
     bool IsTypeExists(EnemyType type) const { return _enemies.count(type) > 0; }
     // One life of every living enemy, from the last to the first.
     void KillAllLivingEnemies();
@@ -73,7 +77,6 @@ private:
     // A new instance of the record under its type's holder, inactive and initialised.
     Enemy* CreateInstance(const PoolData& record);
     void CreateNew(EnemyType type);
-    void Unlist(Enemy& enemy);
     // Calls hit on each living enemy from the last to the first; hit may take any of them off.
     template <class Hit>
     void ForEachFromLast(Hit hit);

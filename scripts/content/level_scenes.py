@@ -25,6 +25,27 @@ for name, c, s in [("West", (-HX-1, 0.5, 0), (1, 2, 2*HZ+4)), ("East", (HX+1, 0.
     walls.append({"name": "Wall" + name, "layer": 12, "position": list(c),
                   "components": [{"kind": "BoxCollider", "fields": {"size": list(s)}}]})
 
+def box(name, position, scale, material):
+    return {"name": name, "position": list(position), "scale": list(scale), "components": [
+        {"kind": "MeshRenderer", "fields": {"mesh": "Box", "material": material, "castShadows": False}}]}
+
+# The arena's changeable surfaces: a see-through tint over the dish, a band along each side and a low
+# bumper wall on each side, short of the dish's rounded corners.
+CORNER = 3
+surfaces = [box("FloorTint", (0, 0.01, 0), (2*HX, 0.02, 2*HZ), "Look0.Floor")]
+for side, x, z, sx, sz in [("West", -HX+0.45, 0, 0.5, 2*(HZ-CORNER)), ("East", HX-0.45, 0, 0.5, 2*(HZ-CORNER)),
+                           ("North", 0, HZ-0.45, 2*(HX-CORNER), 0.5), ("South", 0, -HZ+0.45, 2*(HX-CORNER), 0.5)]:
+    surfaces.append(box("Rim" + side, (x, 0.03, z), (sx, 0.04, sz), "Look0.Rim"))
+for side, x, z, sx, sz in [("West", -HX-0.15, 0, 0.5, 2*(HZ-CORNER)), ("East", HX+0.15, 0, 0.5, 2*(HZ-CORNER)),
+                           ("North", 0, HZ+0.15, 2*(HX-CORNER), 0.5), ("South", 0, -HZ-0.15, 2*(HX-CORNER), 0.5)]:
+    surfaces.append(box("Wall" + side, (x, 0.25, z), (sx, 0.5, sz), "Look0.Wall"))
+LOOKS = ["Look0", "Look1", "Look2", "Look3"]
+def part_of(name):
+    return next(part for part in ("Floor", "Rim", "Wall") if part in name)
+looks = {"kind": "ChangeMaterialsOnLevel", "fields": {"sets": [
+    {"pairs": [{"renderer": "Arena/Looks/" + o["name"], "material": look + "." + part_of(o["name"])} for o in surfaces]}
+    for look in LOOKS]}}
+
 objects = [
   {"name": "SceneContext", "components": [{"kind": "SceneContext", "fields": {
       "installers": ["Installers:BatchInstaller", "Pool:ObjectPoolInstaller"]}}]},
@@ -47,8 +68,9 @@ objects = [
   {"name": "Arena", "components": [
       {"kind": "FloorRenderer", "fields": {"size": [2*HX+3, 2*HZ+3], "cornerRadius": 3, "color": "#2F6F6A",
                                           "gridColor": "#3A8079", "rimColor": "#23514D"}},
-      {"kind": "ArenaBorders", "fields": {"upperLeft": "Arena/UpperLeft", "lowerRight": "Arena/LowerRight"}}],
-   "children": [{"name": "UpperLeft", "position": [-HX, 0, HZ]}, {"name": "LowerRight", "position": [HX, 0, -HZ]}] + walls},
+      {"kind": "ArenaBorders", "fields": {"upperLeft": "Arena/UpperLeft", "lowerRight": "Arena/LowerRight"}}, looks],
+   "children": [{"name": "UpperLeft", "position": [-HX, 0, HZ]}, {"name": "LowerRight", "position": [HX, 0, -HZ]},
+                {"name": "Looks", "children": surfaces}] + walls},
   {"name": "Coins", "components": [{"kind": "CoinHolder"}]},
   {"name": "Wagons", "components": [
       {"kind": "WagonManager", "fields": {"_wagonDatabase": "Wagons"}},

@@ -15,16 +15,23 @@
 
 namespace petri::test {
 
-// An enemy template without its coin drops and health bar: those name pickups and interface
-// templates of other subsystems, and the enemy rig brings a coin of its own.
+// An enemy template without its coin drops and health bars, its parts' included: those name
+// pickups and interface templates of other subsystems, and the enemy rig brings a coin of its own.
+inline void DropForeignLinks(nlohmann::ordered_json& object) {
+    if (object.contains("components")) {
+        for (auto& component : object["components"]) {
+            if (!component.contains("fields")) continue;
+            component["fields"].erase("_drops");
+            component["fields"].erase("_healthBarPrefab");
+        }
+    }
+    if (object.contains("children"))
+        for (auto& child : object["children"]) DropForeignLinks(child);
+}
+
 inline std::string WithoutForeignLinks(std::string_view text) {
     auto root = nlohmann::ordered_json::parse(text);
-    if (!root.contains("components")) return std::string(text);
-    for (auto& component : root["components"]) {
-        if (!component.contains("fields")) continue;
-        component["fields"].erase("_drops");
-        component["fields"].erase("_healthBarPrefab");
-    }
+    DropForeignLinks(root);
     return root.dump(2);
 }
 

@@ -22,6 +22,7 @@
 #include "game/enemies/ArenaBorders.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/LevelManager.h"
+#include "game/enemies/PartEnemy.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/CoinHolder.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
@@ -41,6 +42,8 @@ constexpr float kArenaHalfLength = 16.0f;
 // A spawn around the train reaches no farther than this from the locomotive.
 constexpr float kLongestSpawnRadius = 9.0f;
 const Vec3 kTrainStart{0, 0, -8};
+// The levels that grow the first germs into a campaign; the later ones bring the rest of the roster.
+constexpr std::size_t kGermLevels = 5;
 
 using Released = std::map<EnemyType, int>;
 
@@ -99,8 +102,8 @@ protected:
     std::vector<Level> levels;
 };
 
-TEST_F(LevelsContentTest, TheLevelListNamesFiveLevelsInPlayingOrder) {
-    ASSERT_EQ(levels.size(), 5u);
+TEST_F(LevelsContentTest, TheLevelListNamesNineLevelsInPlayingOrder) {
+    ASSERT_EQ(levels.size(), 9u);
     for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].name, "Level_0" + std::to_string(i + 1));
 }
 
@@ -159,12 +162,12 @@ TEST_F(LevelsContentTest, EveryWaveFitsInThePoolsMadeAtTheStart) {
             }
 }
 
-TEST_F(LevelsContentTest, TheLevelsGrowFromGermsToTheGiant) {
+TEST_F(LevelsContentTest, TheFirstFiveLevelsGrowFromGermsToTheGiant) {
     const std::set<EnemyType> germs = {EnemyType::Kokka, EnemyType::Infusoria};
     ASSERT_EQ(levels.front().runner->DataWaves().size(), 3u);
     std::set<EnemyType> before;
     int totalBefore = 0;
-    for (const Level& level : levels) {
+    for (const Level& level : std::vector<Level>(levels.begin(), levels.begin() + kGermLevels)) {
         SCOPED_TRACE(level.name);
         std::set<EnemyType> kinds;
         int total = 0;
@@ -182,7 +185,24 @@ TEST_F(LevelsContentTest, TheLevelsGrowFromGermsToTheGiant) {
     for (const DataWave* wave : levels.front().runner->DataWaves())
         for (const auto& [type, count] : ReleasedBy(*wave)) first.insert(type);
     EXPECT_EQ(first, germs);
-    EXPECT_TRUE(before.count(EnemyType::Infusoria_Giant)) << "the last level brings the giant";
+    EXPECT_TRUE(before.count(EnemyType::Infusoria_Giant)) << "the fifth level brings the giant";
+}
+
+TEST_F(LevelsContentTest, EachLaterLevelIntroducesOneOrTwoKindsUntilEveryKindIsMet) {
+    std::set<EnemyType> met;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(levels[i].name);
+        std::set<EnemyType> kinds;
+        for (const DataWave* wave : levels[i].runner->DataWaves())
+            for (const auto& [type, count] : ReleasedBy(*wave)) kinds.insert(type);
+        std::size_t fresh = 0;
+        for (EnemyType type : kinds) fresh += met.insert(type).second;
+        if (i >= kGermLevels) {
+            EXPECT_GE(fresh, 1u);
+            EXPECT_LE(fresh, 2u);
+        }
+    }
+    EXPECT_EQ(met.size(), std::size(EnumTable<EnemyType>::entries)) << "every kind is met in some level";
 }
 
 TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefore) {
@@ -203,11 +223,14 @@ TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefor
     EXPECT_EQ(CoinsPerKill(EnemyType::Infusoria_Giant), 5.0f);
 
     float before = 0;
-    for (const Level& level : levels) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const Level& level = levels[i];
         float coins = 0;
         for (const DataWave* wave : level.runner->DataWaves())
             for (const auto& [type, count] : ReleasedBy(*wave)) coins += CoinsPerKill(type) * static_cast<float>(count);
-        EXPECT_GT(coins, before) << level.name;
+        if (i < kGermLevels) {
+            EXPECT_GT(coins, before) << level.name;
+        }
         EXPECT_GE(coins, 20.0f) << level.name;
         EXPECT_LE(coins, 125.0f) << level.name;
         before = coins;
@@ -215,9 +238,17 @@ TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefor
 }
 
 TEST_F(LevelsContentTest, EveryGermCarriesItsHealthBarAboveItsBody) {
+    std::vector<Enemy*> bodies;
     for (const PoolData& record : EnemyPools().poolData) {
-        SCOPED_TRACE(record.Prefab.Name());
         Enemy& enemy = EnemyTemplate(record.Type);
+        // A fractional enemy is its parts; the controller itself is never in play.
+        const auto parts = enemy.gameObject().GetComponentsInChildren<PartEnemy>(true);
+        if (parts.empty()) bodies.push_back(&enemy);
+        else bodies.insert(bodies.end(), parts.begin(), parts.end());
+    }
+    for (Enemy* germ : bodies) {
+        Enemy& enemy = *germ;
+        SCOPED_TRACE(enemy.gameObject().Name());
         const auto bar = GetField<Ref<HealthBar>>(enemy, "_healthBarPrefab");
         ASSERT_TRUE(bar);
         EXPECT_EQ(&bar->transform().Root(), &Content::Instance().FindTemplate("HealthBar_Enemy").Root().transform());
