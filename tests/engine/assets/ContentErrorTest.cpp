@@ -48,6 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     BrokenFiles, ContentErrorTest,
     ::testing::Values(
         BrokenCase{"templates/bad_json.json", "templates/bad_json.json: bad JSON: parse error at line 3, column 1"},
+        BrokenCase{"templates/number_overflow.json",
+                   "templates/number_overflow.json: bad JSON: number overflow parsing '1e999'"},
         BrokenCase{"templates/unknown_kind.json", "templates/unknown_kind.json: /components/0/kind: unknown component kind \"Nope\""},
         BrokenCase{"templates/unknown_field.json", "templates/unknown_field.json: /components/0/fields/sped: unknown field \"sped\""},
         BrokenCase{"templates/wrong_type.json",
