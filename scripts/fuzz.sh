@@ -13,6 +13,9 @@ CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMA
   -DPETRI_FUZZ=ON > /dev/null
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz-}"
 
+# Real names from the content help the loader's fuzzer past "unknown kind" quickly.
+python3 scripts/fuzz_dict.py content "$build/Content.dict"
+
 # The progress targets write a file per run: keep that in memory when the system can.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 
@@ -23,10 +26,15 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   log="$build/logs/$target.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
+  dictionary=()
+  case "$target" in
+    Content) dictionary=(-dict="$build/Content.dict") ;;
+    RichText) dictionary=(-dict=tests/fuzz/RichText.dict) ;;
+  esac
   echo "fuzz: $target for ${seconds} s"
   status=0
   "$build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target" > "$log" 2>&1 || status=$?
+    "${dictionary[@]}" -artifact_prefix="$findings/" "$corpus" "tests/fuzz/corpus/$target" > "$log" 2>&1 || status=$?
   rate=$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)
   units=$(grep -o 'corp: [0-9]*/[0-9a-zA-Z]*' "$log" | tail -n 1 | cut -d' ' -f2 || true)
   echo "fuzz: $target: ${rate:-?} executions/s, corpus ${units:-?} (inputs/bytes); log $log"
