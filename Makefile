@@ -1,10 +1,11 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
+# `make fuzz` (not part of `make test`) runs the libFuzzer targets, FUZZ_SECONDS each.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 ARGS ?=
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench fuzz build deps clean
 
 deps:
 	@bash scripts/deps.sh
@@ -26,6 +27,9 @@ test: deps
 bench: build
 	@cmake --build $(RELEASE_DIR) -j $(JOBS) --target petri-bench
 	@$(RELEASE_DIR)/bench/petri-bench
+
+fuzz:
+	@JOBS=$(JOBS) bash scripts/fuzz.sh
 
 clean:
 	rm -rf build

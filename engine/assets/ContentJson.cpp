@@ -49,7 +49,7 @@ std::optional<Json> ParseContentJson(std::string_view text, const std::string& f
     };
     try {
         return Json::parse(text.begin(), text.end(), callback);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // a syntax error, or a number beyond a double's range
         std::string what = e.what();
         if (const std::size_t tag = what.find("] "); what.starts_with("[json.exception") && tag != std::string::npos)
             what.erase(0, tag + 2);

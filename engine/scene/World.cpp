@@ -297,8 +297,8 @@ void World::StopRoutine(const std::shared_ptr<RoutineState>& state) {
 }
 
 void World::ResumeRoutines(WaitKind kind) {
-    const auto& t = Time::_state;
-    auto ready = [&t, kind](const RoutineState& r) {
+    auto ready = [kind](const RoutineState& r) {
+        const auto& t = Time::_state;
         if (r.finished || r.stopped) return false;
         if (kind == WaitKind::FixedStep) return r.wait == WaitKind::FixedStep && t.fixedStepCount > r.afterTick;
         if (t.frameCount <= r.afterTick) return false;

@@ -70,7 +70,7 @@ private:
         if constexpr (std::is_same_v<F, bool>) {
             GetFlag(field);
         } else if constexpr (std::is_enum_v<F> || std::is_integral_v<F>) {
-            using Stored = std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
+            using Stored = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
             std::make_unsigned_t<Stored> raw = 0;
             if (GetBytes(raw)) field = static_cast<F>(static_cast<Stored>(raw));
         } else if constexpr (std::is_same_v<F, float>) {

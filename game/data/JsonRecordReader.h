@@ -54,7 +54,7 @@ private:
 
     template <class I>
     static bool ReadInteger(const Json& json, I& out) {
-        using Stored = std::conditional_t<std::is_enum_v<I>, std::underlying_type<I>, std::type_identity<I>>::type;
+        using Stored = typename std::conditional_t<std::is_enum_v<I>, std::underlying_type<I>, std::type_identity<I>>::type;
         if (!json.is_number_integer()) return false;
         if (json.is_number_unsigned()) {
             const auto value = json.get<std::uint64_t>();

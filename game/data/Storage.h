@@ -102,7 +102,7 @@ private:
         nlohmann::ordered_json json;
         try {
             json = nlohmann::ordered_json::parse(text);
-        } catch (const nlohmann::json::parse_error& e) {
+        } catch (const nlohmann::json::exception& e) {  // a syntax error, or a number beyond a double's range
             problem = e.what();
             return false;
         }

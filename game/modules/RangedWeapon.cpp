@@ -62,7 +62,7 @@ void RangedWeapon::SpreadShot(Vec3 shootPos, Vec3 gunBarrelPos, bool ignoreSprea
 }
 
 void RangedWeapon::BarrelGunRecoil(int num, float reloadTime) {
-    const Vec3 kick = Vec3(0.0f, 0.0f, -1.0f) * _gunRecoil;
+    const Vec3 kick = Vec3{0.0f, 0.0f, -1.0f} * _gunRecoil;
     if (!_gunBarrels.empty()) {
         Transform* barrel = Clamped(_gunBarrels, num).Get();
         if (!barrel) return;

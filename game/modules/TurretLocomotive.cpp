@@ -63,7 +63,7 @@ void TurretLocomotive::StartMuzzleFlash(int num) { PlayMuzzleFlash(_muzzles, num
 void TurretLocomotive::RotationAnim() {
     if (!_gun) return;
     _gun->SetLocalEulerAngles({0.0f, -_maxAngle / 2.0f, 0.0f});
-    Tween::LocalRotate(*_gun, Vec3(0.0f, _maxAngle / 2.0f, 0.0f), _rotationDuration)
+    Tween::LocalRotate(*_gun, Vec3{0.0f, _maxAngle / 2.0f, 0.0f}, _rotationDuration)
         .SetLoops(-1, LoopType::Yoyo)
         .SetEase(Ease::Linear);
 }

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
     BrokenFiles, ContentErrorTest,
     ::testing::Values(
         BrokenCase{"BadJson", "templates/bad_json.json", "templates/bad_json.json: bad JSON: parse error at line 3, column 1"},
+        BrokenCase{"NumberBeyondDouble", "templates/number_overflow.json",
+                   "templates/number_overflow.json: bad JSON: number overflow parsing '1e999'"},
         BrokenCase{"UnknownComponentKind", "templates/unknown_kind.json",
                    "templates/unknown_kind.json: /components/0/kind: unknown component kind \"Nope\""},
         BrokenCase{"UnknownField", "templates/unknown_field.json",

@@ -95,6 +95,7 @@ TEST_F(StorageTest, ADamagedFileIsRecoveredFromTheBackupWithOneLogLine) {
         {"garbage", std::string("\x00\x17\xff garbage \x01", 13)},
         {"empty", ""},
         {"not a record", "[1, 2, 3]"},
+        {"a number beyond a double", R"({"LevelNum": 1e999})"},
     };
     for (const auto& [what, damaged] : damages) {
         WriteRaw(file, damaged);
