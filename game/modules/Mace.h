@@ -34,6 +34,8 @@ public:
     const std::vector<HittedEnemy>& HittedEnemies() const { return _hittedEnemies; }
 
 private:
+    // The mace strikes on contact, never on the base cycle; the base overload stays out of reach.
+    using WagonModule::Action;
     void Action(EnemyDamageable& enemy);
 
     Ref<Transform> _rotator;
