@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "game/data/Counter.h"
 
@@ -51,27 +53,28 @@ void ProgressSanitizer::ApplyTrain(GameData& record, const ProgressLimits& limit
     auto& types = record.WagonTypes;
     auto& levels = record.WagonLevels;
     if (types.size() > ProgressLimits::kMaxTrainLength) {
-        Report("WagonTypes", std::to_string(types.size()) + " wagons",
-               "the first " + std::to_string(ProgressLimits::kMaxTrainLength));
+        Report("WagonTypes", fmt::format("{} wagons", types.size()),
+               fmt::format("the first {}", ProgressLimits::kMaxTrainLength));
         types.resize(ProgressLimits::kMaxTrainLength);
         if (levels.size() > types.size()) levels.resize(types.size());
     }
     // A wagon without its level is a level-1 wagon, as the train builder reads it.
     if (levels.size() != types.size()) {
-        Report("WagonLevels", std::to_string(levels.size()) + " levels",
-               std::to_string(types.size()) + ", one per wagon");
+        Report("WagonLevels", fmt::format("{} levels", levels.size()),
+               fmt::format("{}, one per wagon", types.size()));
         levels.resize(types.size(), 1);
     }
     for (std::size_t i = 0; i < types.size();) {
-        const std::string at = "[" + std::to_string(i) + "]";
+        // One format call: GCC 12 warns falsely on the concatenated form.
+        const std::string at = fmt::format("[{}]", i);
         const auto kind = limits.wagonLevels.find(types[i]);
         if (kind == limits.wagonLevels.end()) {
-            Report("WagonTypes" + at, std::to_string(static_cast<int>(types[i])), "no wagon");
+            Report(fmt::format("WagonTypes{}", at), std::to_string(static_cast<int>(types[i])), "no wagon");
             types.erase(types.begin() + static_cast<std::ptrdiff_t>(i));
             levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        Hold("WagonLevels" + at, levels[i], 1, std::max(kind->second, 1));
+        Hold(fmt::format("WagonLevels{}", at), levels[i], 1, std::max(kind->second, 1));
         ++i;
     }
 }
