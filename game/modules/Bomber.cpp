@@ -26,7 +26,7 @@ void Bomber::Action() {
         DamageBomb& bomb = Instantiate(*_bombPrefab, spawn);
         bomb.transform().SetLocalPosition(Vec3::Zero());
         bomb.transform().SetLocalRotation(Quat::Identity());
-        Tween::Scale(bomb.transform(), 1.0f, 0.5f).From(0.0f).SetEase(Ease::OutBack);
+        Tween::Scale(bomb.transform(), 1.0f, 0.5f).From(Vec3::Zero()).SetEase(Ease::OutBack);
         bomb.EnableCollider(false);
         bomb.Damage = _damage;
         bomb.PushForce = _pushForce;

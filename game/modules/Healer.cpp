@@ -42,7 +42,7 @@ void Healer::Action() {
         pool->ReturnObject(object);
         return;
     }
-    Tween::Scale(object.transform(), 1.0f, kGrowSeconds).From(0.0f).SetEase(Ease::OutBack);
+    Tween::Scale(object.transform(), 1.0f, kGrowSeconds).From(Vec3::Zero()).SetEase(Ease::OutBack);
     medKit->EnableCollider(false);
     PushUp(*medKit);
 }

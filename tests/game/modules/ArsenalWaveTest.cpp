@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/assets/Content.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/physics/BoxCollider.h"
@@ -224,12 +225,14 @@ TEST_P(ArsenalWaveTest, TheWagonsModuleActsOnAWaveOfGerms) {
     ASSERT_NE(level.wagon, nullptr);
     ASSERT_EQ(level.train->Wagons().size(), 2u);
     ASSERT_NE(level.wagon->Module(), nullptr);
+    const LogCapture log;
     bool acted = false;
     for (int step = 0; step < 120 && !acted; ++step) {
         world.RunFor(0.1, 0.02);
         acted = kind.acting(level);
     }
     EXPECT_TRUE(acted) << EnumName(kind.type) << " level " << GetParam().level << " did nothing in 12 s";
+    for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
     EXPECT_GT(level.train->GetLocomotive()->Health(), 0.0f);
 }
 
