@@ -10,6 +10,7 @@
 #include "game/menu/MenuKinds.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/pickups/PickupKinds.h"
+#include "game/toolkit/behaviours/BehaviourKinds.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
 #include "game/toolkit/screen/ScreenKinds.h"
 #include "game/toolkit/tween/RegisterTweenComponents.h"
@@ -28,6 +29,7 @@ void RegisterGameContent() {
         RegisterPoolContent();
         RegisterScreenKinds();
         RegisterTweenComponents();
+        RegisterBehaviourKinds();
         RegisterTrainKinds();
         RegisterEnemiesKinds();
         RegisterModuleKinds();

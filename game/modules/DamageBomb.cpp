@@ -6,6 +6,7 @@
 namespace petri {
 
 void DamageBomb::Action(const std::vector<EnemyDamageable*>& enemies) {
+    if (_haptic) _haptic->Activate();
     const Vec3 position = transform().Position();
     for (EnemyDamageable* enemy : enemies) {
         enemy->Push(position, PushForce);

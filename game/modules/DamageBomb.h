@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/assets/FieldComponent.h"
+#include "engine/scene/Ref.h"
 #include "game/modules/BaseBomb.h"
+#include "game/toolkit/behaviours/Haptic.h"
 
 namespace petri {
 
@@ -12,6 +14,7 @@ public:
         BaseBomb::Fields(v);
         v("Damage", Damage);
         v("PushForce", PushForce);
+        v("_haptic", _haptic);
     }
 
     using BaseBomb::Action;
@@ -19,6 +22,10 @@ public:
 
     float Damage = 0.0f;
     float PushForce = 0.0f;
+
+private:
+    // Felt in the hand when the blast goes off.
+    Ref<Haptic> _haptic;
 };
 
 }  // namespace petri

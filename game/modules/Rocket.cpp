@@ -64,6 +64,7 @@ void Rocket::OnTriggerEnter(Collider& other) {
 }
 
 void Rocket::Explode() {
+    if (_haptic) _haptic->Activate();
     if (_exlpodeModel) _exlpodeModel->SetActive(false);
     StopAllRoutines();
     Destroy(gameObject(), kAfterImpactSeconds);

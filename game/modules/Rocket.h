@@ -7,6 +7,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/Transform.h"
 #include "game/modules/DamageBomb.h"
+#include "game/toolkit/behaviours/Haptic.h"
 
 namespace petri {
 
@@ -33,6 +34,7 @@ public:
         v("_exlpodeModel", _exlpodeModel);
         v("_exlpodeEffect", _exlpodeEffect);
         v("_bomb", _bomb);
+        v("_haptic", _haptic);
     }
 
     void Init(const Data& data);
@@ -59,6 +61,7 @@ private:
     Ref<GameObject> _exlpodeModel;
     Ref<ParticleSystem> _exlpodeEffect;
     Ref<DamageBomb> _bomb;
+    Ref<Haptic> _haptic;
 };
 
 }  // namespace petri

@@ -1,6 +1,7 @@
 #include "game/train/TrainKinds.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/train/HapticWagon.h"
 #include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
 #include "game/train/TrainJoystick.h"
@@ -8,6 +9,7 @@
 #include "game/train/TrainTapButton.h"
 #include "game/train/Wagon.h"
 #include "game/ui/HealthBar.h"
+#include "game/ui/HealthBarTarget.h"
 #include "game/ui/LocomotiveHealthBar.h"
 
 namespace petri {
@@ -19,7 +21,9 @@ void RegisterTrainKinds() {
     ComponentRegistry::Register<TrainJoystick>("TrainJoystick");
     ComponentRegistry::Register<TrainTap>("TrainTap");
     ComponentRegistry::Register<TrainTapButton>("TrainTapButton");
+    ComponentRegistry::Register<HapticWagon>("HapticWagon");
     ComponentRegistry::Register<HealthBar>("HealthBar");
+    ComponentRegistry::Register<HealthBarTarget>("HealthBarTarget");
     ComponentRegistry::Register<LocomotiveHealthBar>("LocomotiveHealthBar");
 }
 

@@ -53,9 +53,14 @@ objects = [
       {"kind": "BatchInstaller", "fields": {"toBeInstalled": ["Arena:ArenaBorders", "Coins:CoinHolder"]}},
       {"kind": "InjectionUtility"}]},
   {"name": "Pool", "components": [
-      {"kind": "ObjectPoolController", "fields": {"initOnAwake": True, "dataList": ["Bullet", "WagonMergeEffect", "Coin", "Coin_Big", "Coin_Giant"]}},
+      # Prepared once, by the installer.
+      {"kind": "ObjectPoolController", "fields": {"initOnAwake": False, "dataList": [
+          "Bullet", "WagonMergeEffect", "Coin", "Coin_Big", "Coin_Giant", "MedKit", "FreezeBoost", "ShieldBoost",
+          "SpeedBoost", "Chest"]}},
       {"kind": "ObjectPoolInstaller", "fields": {"needInstantiate": False, "controller": "Pool"}}]},
-  {"name": "Physics", "components": [{"kind": "LayerCollisionRules", "fields": {"rules": [{"layer": 2, "collidesWith": [12]}]}}]},
+  {"name": "Physics", "components": [{"kind": "LayerCollisionRules", "fields": {"rules": [{"layer": 2, "collidesWith": [12]},
+      # The locomotives' item magnets feel pickups only.
+      {"layer": 14, "collidesWith": [11]}]}}]},
   {"name": "Save", "components": [{"kind": "SaveManager"}]},
   {"name": "Main Camera", "tag": "MainCamera", "position": [0, 15, -17], "rotation": [58, 0, 0],
    "components": [{"kind": "Camera", "fields": {"fieldOfView": 50, "backgroundColor": "#1E2740"}},
@@ -79,7 +84,9 @@ objects = [
           "_locomotives": ["Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"],
           "_locomotiveStartPosition": [0, 0, -8]}}]},
   {"name": "Train", "components": [{"kind": "TrainController", "fields": {
-      "_wagonManager": "Wagons", "joystick": "Canvas/MainUI/Joystick", "_locomotiveReviveType": "Locomotive_Heal_Current_Wagons"}}]},
+      "_wagonManager": "Wagons", "joystick": "Canvas/MainUI/Joystick", "_locomotiveReviveType": "Locomotive_Heal_Current_Wagons"}},
+      {"kind": "WagonMergingVFX", "fields": {"_vfxData": "WagonMergeEffect"}}]},
+  {"name": "Drops", "components": [{"kind": "BoostSpawner"}]},
   {"name": "Ads", "components": [{"kind": "AdManager", "fields": {"_adScreen": "Canvas/AdScreen"}}]},
   {"name": "Canvas", "transform": {"kind": "RectTransform"},
    "components": [{"kind": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}}],

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/World.h"
+#include "game/data/LocalStorage.h"
+#include "game/toolkit/behaviours/ColliderEventHandler.h"
+#include "game/toolkit/behaviours/DisableSelfCollisions.h"
+#include "game/toolkit/behaviours/Haptic.h"
+#include "game/toolkit/behaviours/RandomTimeEventHandler.h"
+#include "tests/game/train/FieldSetter.h"
+#include "tests/support/CaseName.h"
+
+namespace petri {
+namespace {
+
+struct HapticCase {
+    const char* name;
+    bool hasSettings;
+    bool haptic;
+    std::size_t played;
+};
+
+class HapticTest : public ::testing::TestWithParam<HapticCase> {};
+
+TEST_P(HapticTest, PlaysItsPatternOnlyWhileHapticsAreOn) {
+    World world;
+    LocalStorage::ResetForTests();
+    Haptics::ResetForTests();
+    auto record = std::make_shared<GameData>();
+    if (GetParam().hasSettings) record->GameSettings = GameSettings{GetParam().haptic};
+    LocalStorage::SetGameData(record);
+    LogCapture log;
+    GameObject::Create("Bomb").AddComponent<Haptic>().Activate();
+    ASSERT_EQ(Haptics::Played().size(), GetParam().played);
+    if (GetParam().played > 0) {
+        EXPECT_EQ(Haptics::Played()[0], HapticPatterns::RigidImpact);
+        EXPECT_EQ(log.Lines().back().level, LogLevel::Debug);
+    }
+    // A record without settings gets them, with haptics on.
+    ASSERT_TRUE(record->GameSettings.has_value());
+    LocalStorage::ResetForTests();
+    Haptics::ResetForTests();
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, HapticTest,
+                         ::testing::Values(HapticCase{"SwitchedOn", true, true, 1}, HapticCase{"SwitchedOff", true, false, 0},
+                                           HapticCase{"NoSettingsYet", false, false, 1}),
+                         test::CaseName{});
+
+struct FilterCase {
+    const char* name;
+    int layer;
+    const char* tag;
+    const char* filterTag;
+    int calls;
+};
+
+class ColliderEventHandlerTest : public ::testing::TestWithParam<FilterCase> {};
+
+TEST_P(ColliderEventHandlerTest, PassesOnlyListedLayersAndTheExactTag) {
+    World world;
+    auto& handler = GameObject::Create("Sensor").AddComponent<ColliderEventHandler>();
+    handler.filterByLayer = (1u << 9) | (1u << 11);
+    handler.filterByTag = GetParam().filterTag;
+    int calls = 0;
+    handler.onTriggerEnter.Add([&](Collider&) { ++calls; });
+    GameObject& other = GameObject::Create("Other");
+    other.SetLayer(GetParam().layer);
+    other.SetTag(GetParam().tag);
+    handler.OnTriggerEnter(other.AddComponent<SphereCollider>());
+    EXPECT_EQ(calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, ColliderEventHandlerTest,
+                         ::testing::Values(FilterCase{"ListedLayerNoTagFilter", 9, "Anything", "", 1},
+                                           FilterCase{"UnlistedLayer", 8, "Player", "", 0},
+                                           FilterCase{"ExactTag", 11, "Player", "Player", 1},
+                                           FilterCase{"OtherTag", 11, "Wagon", "Player", 0},
+                                           FilterCase{"TagOnUnlistedLayer", 8, "Player", "Player", 0}),
+                         test::CaseName{});
+
+TEST(RandomTimeEventHandlerTest, AFixedRangeFiresExactlyThatLongAfterEachEnable) {
+    World world;
+    GameObject& object = GameObject::Create("Timer");
+    object.SetActive(false);
+    auto& handler = object.AddComponent<RandomTimeEventHandler>();
+    test::SetField(handler, "_timeRange", Vec2{2, 2});
+    int fired = 0;
+    handler._event.Add([&] { ++fired; });
+    for (int enable = 1; enable <= 2; ++enable) {
+        object.SetActive(true);
+        world.RunFor(1.98, 0.02);
+        EXPECT_EQ(fired, enable - 1);
+        world.RunFor(0.04, 0.02);
+        EXPECT_EQ(fired, enable);
+        world.RunFor(3.0, 0.02);
+        EXPECT_EQ(fired, enable);
+        object.SetActive(false);
+    }
+}
+
+TEST(DisableSelfCollisionsTest, ThreeCollidersMakeThreeIgnoredPairs) {
+    World world;
+    GameObject& root = GameObject::Create("Body");
+    root.SetActive(false);
+    auto& a = root.AddComponent<BoxCollider>();
+    auto& b = GameObject::Create("Arm", &root.transform()).AddComponent<SphereCollider>();
+    auto& c = GameObject::Create("Leg", &root.transform()).AddComponent<BoxCollider>();
+    auto& outsider = GameObject::Create("Other").AddComponent<BoxCollider>();
+    root.AddComponent<DisableSelfCollisions>();
+    root.SetActive(true);
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, b));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(a, c));
+    EXPECT_TRUE(Physics::GetIgnoreCollision(b, c));
+    EXPECT_FALSE(Physics::GetIgnoreCollision(a, outsider));
+}
+
+}  // namespace
+}  // namespace petri
