@@ -89,12 +89,12 @@ Wagon* Chest::GetReward() {
     if (!pair.data) return nullptr;
     // The level's own template, so the reward fights as the level it is saved as.
     const bool hasLevel = pair.level >= 1 && static_cast<std::size_t>(pair.level) <= pair.data->Prefabs.size();
-    const std::string& name = hasLevel ? pair.data->Prefabs[static_cast<std::size_t>(pair.level - 1)] : pair.data->Prefab;
-    const Template prefab = Content::Instance().FindTemplate(name);
+    const Template prefab = hasLevel ? pair.data->Prefabs[static_cast<std::size_t>(pair.level - 1)] : pair.data->Prefab;
     if (!prefab) {
-        Log::Error("The chest's reward wagon has no template \"{}\"", name);
+        Log::Error("The chest's reward wagon {} has no template", pair.data->AssetName());
         return nullptr;
     }
+    const std::string& name = prefab.Name();
     GameObject& instance = container ? container->Instantiate(prefab) : prefab.Instantiate();
     instance.transform().SetPositionAndRotation(transform().Position(), Quat::Identity());
     Wagon* wagon = instance.GetComponent<Wagon>();

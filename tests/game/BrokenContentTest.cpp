@@ -128,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "templates/wagons/Turret_1.json: /overrides/0/fields/_maxHealth: is 0; a maximum health is finite and above 0"},
         BrokenCase{"WagonCopiesNoTemplate", "templates/wagons/Turret_1.json", "/template", R"("Wagon_Bdy")",
                    R"(templates/wagons/Turret_1.json: /template: no template named "Wagon_Bdy")"},
-        BrokenCase{"SceneNamesNoLevelDatabase", "scenes/level.json", "/objects/16/components/0/fields/_levelDatabase",
-                   R"("Levls")", R"(scenes/level.json: /objects/16/components/0/fields/_levelDatabase: no data asset named "Levls")"}),
+        BrokenCase{"SceneNamesNoLevelDatabase", "scenes/level.json", "/objects/17/components/0/fields/_levelDatabase",
+                   R"("Levls")", R"(scenes/level.json: /objects/17/components/0/fields/_levelDatabase: no data asset named "Levls")"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

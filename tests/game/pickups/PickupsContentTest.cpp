@@ -48,7 +48,8 @@ const GameObject& Root(const std::string& name) { return Content::Instance().Fin
 std::vector<std::string> CarTemplates() {
     std::vector<std::string> names = {"Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"};
     const auto* database = Content::Instance().Find<WagonDatabase>("Wagons");
-    for (const DataWagon* kind : database->DataWagons) names.insert(names.end(), kind->Prefabs.begin(), kind->Prefabs.end());
+    for (const DataWagon* kind : database->DataWagons)
+        for (const Template& level : kind->Prefabs) names.push_back(level.Name());
     return names;
 }
 
@@ -131,9 +132,9 @@ TEST(PickupsContentTest, EveryWaveOfEveryLevelDropsBoostsAndEveryLevelHidesAChes
     World world;
     LoadContent();
     const auto* levels = Content::Instance().Find<LevelDatabase>("Levels");
-    for (const std::string& level : levels->levels) {
-        SCOPED_TRACE(level);
-        const LevelManager* manager = Root(level).GetComponent<LevelManager>();
+    for (const Template& level : levels->levels) {
+        SCOPED_TRACE(level.Name());
+        const LevelManager* manager = level.Root().GetComponent<LevelManager>();
         ASSERT_NE(manager, nullptr);
         int chests = 0;
         for (const DataWave* wave : manager->DataWaves()) {
