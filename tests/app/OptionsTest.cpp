@@ -18,6 +18,13 @@ TEST(OptionsTest, AutoplayFlagsAreRead) {
     EXPECT_EQ(result.options->dataDir, "/tmp/x");
 }
 
+TEST(OptionsTest, WindowSizeIsReadAsWidthByHeight) {
+    const ParseResult result = ParseOptions({"--window-size", "1280x720"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(result.options->windowWidth, 1280);
+    EXPECT_EQ(result.options->windowHeight, 720);
+}
+
 TEST(OptionsTest, BadFlagsExitWithTwoAndNameTheFlag) {
     const struct {
         std::vector<std::string> args;
@@ -30,6 +37,10 @@ TEST(OptionsTest, BadFlagsExitWithTwoAndNameTheFlag) {
         {{"--frame-time", "3"}, "--frame-time"},
         {{"--bogus"}, "--bogus"},
         {{"--screenshot", "a.png"}, "--frames"},
+        {{"--window-size", "720"}, "--window-size"},
+        {{"--window-size", "720x"}, "--window-size"},
+        {{"--window-size", "50x1280"}, "--window-size"},
+        {{"--window-size", "720x1280x3"}, "--window-size"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
