@@ -90,6 +90,13 @@ bool Application::BotDone() const { return _bot && _bot->Done(); }
 int Application::BotExitCode() const { return _bot ? _bot->ExitCode().value_or(0) : 0; }
 
 bool Application::StartScene(World& world) const {
+    if (const std::optional<int> game = _options.scene.empty() ? std::nullopt : world.FindScene(_options.scene)) {
+        // Through the menu's first frame, which creates the services every game scene relies on.
+        world.LoadScene(0);
+        world.Frame(_options.frameTime);
+        world.LoadScene(*game);
+        return true;
+    }
     if (_options.scene.empty()) {
         if (world.HasScene(0) && world.HasScene(1)) {
             world.LoadScene(0);
@@ -102,8 +109,8 @@ bool Application::StartScene(World& world) const {
     const std::string name = _options.scene.empty() ? "train-sandbox" : _options.scene;
     auto build = DeveloperScenes::Find(name);
     if (!build) {
-        std::cerr << "petri-express: no developer scene \"" << name << "\"; there are: " << Joined(DeveloperScenes::Names())
-                  << "\n";
+        std::cerr << "petri-express: no scene \"" << name << "\"; there are the game's menu, level and tutorial and "
+                  << Joined(DeveloperScenes::Names()) << "\n";
         return false;
     }
     world.RegisterScene(DeveloperScenes::kSceneIndex, name, std::move(build));
@@ -129,7 +136,7 @@ int Application::RunWindowed() {
     const bool picture = !_options.screenshot.empty();
     // A picture needs no display: Mesa draws it offscreen.
     if (picture) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    Window::Opened opened = Window::Open({.visible = !picture});
+    Window::Opened opened = Window::Open({.width = _options.windowWidth, .height = _options.windowHeight, .visible = !picture});
     if (!opened.window) {
         std::cerr << "petri-express: " << opened.message << "\n";
         return 1;

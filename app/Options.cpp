@@ -62,6 +62,25 @@ CLI::Validator NotEmpty(const std::string& what) {
         [what](std::string& text) { return text.empty() ? "an empty value names no " + what : std::string(); }, "");
 }
 
+constexpr int kMinWindowSide = 100, kMaxWindowSide = 8192;
+
+bool ReadSide(std::string_view text, int& side) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    return error == std::errc() && end == text.data() + text.size() && side >= kMinWindowSide && side <= kMaxWindowSide;
+}
+
+// "WIDTHxHEIGHT", each side in range; false leaves the options as they were.
+bool ReadWindowSize(const std::string& text, Options& o) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    int width = 0, height = 0;
+    if (!ReadSide(std::string_view(text).substr(0, x), width) || !ReadSide(std::string_view(text).substr(x + 1), height))
+        return false;
+    o.windowWidth = width;
+    o.windowHeight = height;
+    return true;
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -84,6 +103,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         ->check(NotEmpty("scene (leave the flag out for the game)"));
     cli.add_option("--screenshot", o.screenshot, "Draw offscreen and write a PNG of the last frame (needs --frames)")
         ->check(NotEmpty("file"));
+    std::string windowSize;
+    cli.add_option("--window-size", windowSize, "Window size in points, WIDTHxHEIGHT (default 720x1280)")
+        ->check(NotEmpty("size"));
     cli.add_option("--frame-time", o.frameTime, "Frame time in seconds of headless and screenshot runs")
         ->check(FiniteNumberIn(0.001, 0.25));
 
@@ -99,6 +121,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (*framesOpt) o.frames = frames;
     if (*levelsOpt) o.levels = levels;
+    if (!windowSize.empty() && !ReadWindowSize(windowSize, o))
+        return {std::nullopt, 2,
+                "petri-express: --window-size " + windowSize + ": expected WIDTHxHEIGHT with each side from " +
+                    std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) + ", e.g. 720x1600\n"};
     if (!o.screenshot.empty() && !o.frames)
         return {std::nullopt, 2, "petri-express: --screenshot needs --frames N\n"};
     if (!o.screenshot.empty() && o.headless)

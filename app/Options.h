@@ -16,6 +16,8 @@ struct Options {
     std::string dataDir;         // empty: the platform's data folder
     std::string scene;           // a named developer scene instead of the game
     std::string screenshot;      // write a PNG after the last frame
+    int windowWidth = 720;       // window size in points; portrait, as on a phone
+    int windowHeight = 1280;
     double frameTime = 1.0 / 60.0;
 };
 

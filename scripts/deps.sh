@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev nlohmann-json3-dev libspdlog-dev libcli11-dev
   libstb-dev libtweeny-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/ColorTags.h"
+
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -39,10 +41,14 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
 
 }  // namespace
 
+// Captures get the line as written; the console and the file get it without colour tags.
 void Log::Write(LogLevel level, std::string_view text) {
     auto& s = State();
-    if (s.consoleEnabled) s.console->log(ToSpd(level), "{}", text);
-    if (s.file) s.file->log(ToSpd(level), "{}", text);
+    if (s.consoleEnabled || s.file) {
+        const std::string plain = WithoutColorTags(text);
+        if (s.consoleEnabled) s.console->log(ToSpd(level), "{}", plain);
+        if (s.file) s.file->log(ToSpd(level), "{}", plain);
+    }
     for (LogCapture* capture : s.captures) capture->_lines.push_back({level, std::string(text)});
 }
 

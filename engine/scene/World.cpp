@@ -401,6 +401,12 @@ void World::RegisterScene(int index, std::string name, std::function<void()> bui
     _sceneBuilders[index] = {std::move(name), std::move(build)};
 }
 
+std::optional<int> World::FindScene(std::string_view name) const {
+    for (const auto& [index, scene] : _sceneBuilders)
+        if (scene.first == name) return index;
+    return std::nullopt;
+}
+
 void World::LoadScene(int index) {
     if (!_sceneBuilders.count(index)) {
         Log::Error("Scene {} is not in the build; the load is ignored.", index);

@@ -2,7 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -44,6 +46,8 @@ public:
     // Scenes by index; a builder fills a fresh scene.
     void RegisterScene(int index, std::string name, std::function<void()> build);
     bool HasScene(int index) const { return _sceneBuilders.count(index) > 0; }
+    // The index of the scene registered under this name.
+    std::optional<int> FindScene(std::string_view name) const;
     // Takes effect after the current frame (at once when no frame is running).
     void LoadScene(int index);
     Scene& ActiveScene() const { return *_active; }

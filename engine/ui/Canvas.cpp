@@ -42,7 +42,9 @@ void Canvas::ApplyScreen() {
     // Blending in log space keeps the scale between the two fits' scales in the geometric sense.
     const float byWidth = std::log2(width / std::max(_referenceResolution.x, 1.0f));
     const float byHeight = std::log2(height / std::max(_referenceResolution.y, 1.0f));
-    _scaleFactor = std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(_matchWidthOrHeight)));
+    _scaleFactor = _screenMatchMode == ScreenMatchMode::Expand
+                       ? std::exp2(std::min(byWidth, byHeight))
+                       : std::exp2(Mathf::LerpUnclamped(byWidth, byHeight, Mathf::Clamp01(_matchWidthOrHeight)));
     const Vec3 scale{_scaleFactor, _scaleFactor, 1};
     const Vec2 size{width / _scaleFactor, height / _scaleFactor};
     const Vec2 center{width / 2, height / 2};

@@ -5,6 +5,7 @@
 #include "game/core/DataWagon.h"
 #include "game/core/LevelDatabase.h"
 #include "game/core/PoolDatabase.h"
+#include "game/core/SoundBank.h"
 #include "game/core/UnlockDatabase.h"
 #include "game/core/UnlockableLocomotive.h"
 #include "game/core/UnlockableWagons.h"
@@ -23,6 +24,7 @@ void RegisterCoreKinds() {
     AssetRegistry::Register<UnlockDatabase>("UnlockDatabase");
     AssetRegistry::Register<UnlockableLocomotive>("UnlockableLocomotive");
     AssetRegistry::Register<UnlockableWagons>("UnlockableWagons");
+    AssetRegistry::Register<SoundBank>("SoundBank");
 }
 
 }  // namespace petri

@@ -120,7 +120,12 @@ void SceneController::CreateLevel(int index) {
     const Template& level = _levelDatabase->levels[static_cast<std::size_t>(index)];
     GameObject& instance = container ? container->Instantiate(level) : level.Instantiate();
     _levelManager = instance.GetComponent<petri::LevelManager>();
+#ifdef PETRI_DEVELOPER_KEYS
     _levelManager->enemyCountText = _enemyCountText;
+#else
+    // The enemy counter is a developer's read-out.
+    if (_enemyCountText) _enemyCountText->gameObject().SetActive(false);
+#endif
     _poolManager = instance.GetComponentInChildren<EnemyPoolManager>(true);
 }
 

@@ -6,6 +6,16 @@
 #include "game/level/TutorialSceneController.h"
 
 namespace petri {
+namespace {
+
+std::string PageDots(int page, int count) {
+    std::string dots;
+    for (int i = 0; i < count; ++i)
+        dots += std::string(i == 0 ? "" : " ") + (i == page ? "<color=#FFD54A>\u2022</color>" : "<color=#FFFFFF55>\u2022</color>");
+    return dots;
+}
+
+}  // namespace
 
 void TutorialIntro::Awake() {
     if (_nextLabel) _nextPageLabel = _nextLabel->text();
@@ -35,6 +45,7 @@ void TutorialIntro::ShowPage() {
     if (_pageText) _pageText->SetText(_pages[static_cast<std::size_t>(_page)]);
     const bool last = _page + 1 == static_cast<int>(_pages.size());
     if (_nextLabel) _nextLabel->SetText(last ? _lastPageLabel : _nextPageLabel);
+    if (_pageIndicator) _pageIndicator->SetText(PageDots(_page, static_cast<int>(_pages.size())));
 }
 
 void TutorialIntro::Finish() {

@@ -23,6 +23,7 @@ public:
         v("_nextLabel", _nextLabel);
         v("_pages", _pages);
         v("_lastPageLabel", _lastPageLabel);
+        v("_pageIndicator", _pageIndicator);
     }
 
     void Awake() override;
@@ -41,6 +42,8 @@ private:
     std::vector<std::string> _pages;
     std::string _lastPageLabel = "PLAY";
     std::string _nextPageLabel;
+    // One dot per page, the current one lit; may be absent.
+    Ref<Text> _pageIndicator;
     int _page = 0;
 };
 

@@ -144,6 +144,8 @@ void LevelUpPopup::ShuffleWagons(bool withoutShuffle) {
         GameExtensions::Shuffle(candidates);
         if (!AnyDealsDamage(candidates)) Log::Warning("None of the wagons on offer can deal damage");
     }
+    // A re-roll redraws the same kinds when every one of them is already on show.
+    if (_reRollButton) _reRollButton->gameObject().SetActive(candidates.size() > _wagonUIs.size());
     const bool clickable = _moneyCount >= _wagonCost;
     for (std::size_t i = 0; i < _wagonUIs.size(); ++i) {
         LvlUpUIButton* slot = _wagonUIs[i].Get();
@@ -158,6 +160,7 @@ void LevelUpPopup::ShuffleWagons(bool withoutShuffle) {
         if (slot->Button) slot->Button->SetInteractable(false);
         slot->SetupAppearance(kAppearFrom, kAppearTo, kAppearSeconds, Ease::OutBack, clickable);
         slot->Setup(wagon, _wagonCost, slot->IsActive, false);
+        slot->ShowPrice(_wagonCost, clickable);
         slot->AddListener([this, type = wagon.WagonType] { CreateWagon(type, 1); });
     }
 }

@@ -8,6 +8,11 @@
 #include "engine/tween/Tween.h"
 
 namespace petri {
+namespace {
+
+constexpr float kLockedAlpha = 0.45f;
+
+}  // namespace
 
 void LvlUpUIButton::Setup(const DataWagon& wagon, int, bool, bool isReward) {
     if (Icon) Icon->SetSprite(isReward ? wagon.RewardIcon : wagon.Icon);
@@ -15,6 +20,11 @@ void LvlUpUIButton::Setup(const DataWagon& wagon, int, bool, bool isReward) {
         Name->SetText(ToUpper(EnumName(wagon.WagonType)));
         Name->SetColor(wagon.Color);
     }
+}
+
+void LvlUpUIButton::ShowPrice(int price, bool reached) {
+    if (Group) Group->SetAlpha(reached ? 1.0f : kLockedAlpha);
+    if (Cost) Cost->SetText(reached ? std::string("FREE") : "NEED " + std::to_string(price) + "<sprite name=\"coin\">");
 }
 
 void LvlUpUIButton::ResetEvents() {

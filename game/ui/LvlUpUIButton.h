@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/DataWagon.h"
@@ -20,12 +21,16 @@ public:
         v("Icon", Icon);
         v("Name", Name);
         v("Cost", Cost);
+        v("Group", Group);
         v("IsActive", IsActive);
     }
 
     // The reward icon when isReward, else the plain one; the kind's name in upper case in its
     // colour. cost and isActive are not shown.
     void Setup(const DataWagon& wagon, int cost, bool isActive, bool isReward);
+    // A shop offer's price line: "FREE" once the money has reached the stage's price; otherwise the
+    // card is greyed and says how many coins it needs.
+    void ShowPrice(int price, bool reached);
     void ResetEvents();
     void AddListener(std::function<void()> callback);
     // Usable only when both IsActive and isActive allow it.
@@ -38,6 +43,8 @@ public:
     Ref<Image> Icon;
     Ref<Text> Name;
     Ref<Text> Cost;
+    // Greys the whole card while its offer is locked; may be absent.
+    Ref<CanvasGroup> Group;
     bool IsActive = true;
 };
 

@@ -6,7 +6,9 @@
 
 namespace petri {
 
-// Opens the pause popup from the level's interface: its button, or Escape on a keyboard.
+// Opens the pause popup from the level's interface: its button, Escape on a keyboard (which also
+// closes it), or the application losing focus while the train is driving, as a phone game pauses
+// when it is sent to the background.
 class PauseButton : public FieldComponent<PauseButton> {
 public:
     template <class V>
@@ -16,10 +18,15 @@ public:
     }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void Open();
+    void Toggle();
 
 private:
+    void OnApplicationPause(bool paused);
+
     Ref<Button> _button;
     Ref<GameObject> _pausePopup;
 };

@@ -4,12 +4,13 @@
 #include "engine/assets/FieldComponent.h"
 #include "engine/core/Color.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace petri {
 
-// The look of the shop's re-roll control: affordable or not. A control that is not affordable
+// The look of the shop's re-roll control: affordable, or greyed when not. A control that is not affordable
 // cannot be tapped either, since the re-roll itself does not check the balance.
 class ReRollWidget : public FieldComponent<ReRollWidget> {
 public:
@@ -21,6 +22,7 @@ public:
         v("_enableColor", _enableColor);
         v("_disableSprite", _disableSprite);
         v("_disableColor", _disableColor);
+        v("_group", _group);
     }
 
     void Refresh(bool enable);
@@ -32,6 +34,8 @@ private:
     Color _enableColor = Color::White();
     std::string _disableSprite;
     Color _disableColor = Color::White();
+    // Greys the whole control while it is not affordable; may be absent.
+    Ref<CanvasGroup> _group;
 };
 
 }  // namespace petri

@@ -14,6 +14,12 @@ def rect(amin, amax, pos=(0,0), size=(0,0), pivot=(0.5,0.5)):
     return {"kind": "RectTransform", "fields": {"anchorMin": list(amin), "anchorMax": list(amax), "pivot": list(pivot),
             "anchoredPosition": list(pos), "sizeDelta": list(size)}}
 
+# The bottom band kept free for the advertisement banner, in reference units of the canvas.
+BANNER_HEIGHT = 160
+
+def above_banner():
+    return rect((0,0), (1,1), (0, BANNER_HEIGHT/2), (0, -BANNER_HEIGHT))
+
 def text(s, size, color="#FFFFFF", bold=True, align="MiddleCenter"):
     return {"kind": "Text", "fields": {"text": s, "fontSize": size, "bold": bold, "alignment": align, "color": color,
             "raycastTarget": False}}
@@ -84,51 +90,52 @@ objects = [
           "_locomotives": ["Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"],
           "_locomotiveStartPosition": [0, 0, -8]}}]},
   {"name": "Train", "components": [{"kind": "TrainController", "fields": {
-      "_wagonManager": "Wagons", "joystick": "Canvas/MainUI/Joystick", "_locomotiveReviveType": "Locomotive_Heal_Current_Wagons"}},
+      "_wagonManager": "Wagons", "joystick": "Canvas/AboveBanner/MainUI/Joystick", "_locomotiveReviveType": "Locomotive_Heal_Current_Wagons"}},
       {"kind": "WagonMergingVFX", "fields": {"_vfxData": "WagonMergeEffect"}}]},
   {"name": "Drops", "components": [{"kind": "BoostSpawner"}]},
-  {"name": "Ads", "components": [{"kind": "AdManager", "fields": {"_adScreen": "Canvas/AdScreen"}}]},
+  {"name": "Ads", "components": [{"kind": "AdManager", "fields": {"_adScreen": "Canvas/AboveBanner/AdScreen"}}]},
   {"name": "Canvas", "transform": {"kind": "RectTransform"},
-   "components": [{"kind": "Canvas", "fields": {"referenceResolution": [1080, 1920], "matchWidthOrHeight": 0.5}}],
+   "components": [{"kind": "Canvas", "fields": {"referenceResolution": [1080, 1920], "screenMatchMode": "Expand"}}],
    "children": [
      {"name": "HealthPanel", "transform": rect((0,0), (1,1))},
-     {"name": "MainUI", "transform": rect((0,0), (1,1)), "children": [
-        {"name": "Joystick", "transform": rect((0,0), (1,1)),
-         "components": [{"kind": "Image", "fields": {"color": "#00000000", "raycastTarget": True}},
-                        {"kind": "TrainJoystick", "fields": {"background": "Canvas/MainUI/Joystick/Ring",
-                            "handle": "Canvas/MainUI/Joystick/Ring/Knob", "deadZone": 0.1}}],
-         "children": [
-            {"name": "Ring", "transform": rect((0,0), (0,0), (540, 360), (280, 280)),
-             "components": [{"kind": "Image", "fields": {"color": "#FFFFFF40", "cornerRadius": 140, "raycastTarget": False}}],
-             "children": [{"name": "Knob", "transform": rect((0.5,0.5), (0.5,0.5), (0,0), (120,120)),
-                           "components": [{"kind": "Image", "fields": {"color": "#FFFFFFCC", "cornerRadius": 60, "raycastTarget": False}}]}]}]},
-        {"template": "CoinPanel", "name": "Coins"},
-        {"name": "EnemyCount", "transform": rect((0,1), (0,1), (40, -330), (620, 100), (0, 1)),
-         "components": [text("", 34, "#FFFFFFB0", False, "UpperLeft")]},
-        {"name": "Pause", "transform": rect((0,1), (0,1), (100, -100), (120, 120)),
-         "components": [{"kind": "Image", "fields": {"color": "#FFFFFF33", "cornerRadius": 60}}, {"kind": "Button"},
-                        {"kind": "PauseButton", "fields": {"_button": "Canvas/MainUI/Pause", "_pausePopup": "Canvas/PausePopup"}}],
-         "children": [{"name": "Glyph", "transform": rect((0,0), (1,1)), "components": [text("II", 56)]}]},
-        {"name": "Hint", "transform": rect((0.5,0), (0.5,0), (0, 620), (900, 200)),
-         "components": [text("DRAG ANYWHERE TO STEER", 60), {"kind": "HintText", "fields": {"joystick": "Canvas/MainUI/Joystick"}}]}]},
-     {"template": "WavesPanel", "name": "WavesPanel"},
-     {"name": "Texts", "transform": rect((0,0), (1,1)),
-      "components": [{"kind": "TextPoolManager", "fields": {"_textPrefab": "FloatingText", "_count": 8}}]},
-     {"template": "LevelUpPopup", "name": "LevelUpPopup"},
-     {"template": "UnlockPopup", "name": "UnlockPopup"},
-     {"template": "RevivePopup", "name": "RevivePopup"},
-     {"template": "WinPopup", "name": "WinPopup"},
-     {"template": "LosePopup", "name": "LosePopup"},
-     {"template": "PausePopup", "name": "PausePopup"},
-     {"template": "AdScreen", "name": "AdScreen"}]},
+     {"name": "AboveBanner", "transform": above_banner(), "children": [
+       {"name": "MainUI", "transform": rect((0,0), (1,1)), "children": [
+          {"name": "Joystick", "transform": rect((0,0), (1,1)),
+           "components": [{"kind": "Image", "fields": {"color": "#00000000", "raycastTarget": True}},
+                          {"kind": "TrainJoystick", "fields": {"background": "Canvas/AboveBanner/MainUI/Joystick/Ring",
+                              "handle": "Canvas/AboveBanner/MainUI/Joystick/Ring/Knob", "deadZone": 0.1}}],
+           "children": [
+              {"name": "Ring", "transform": rect((0,0), (0,0), (540, 360), (280, 280)),
+               "components": [{"kind": "Image", "fields": {"color": "#FFFFFF40", "cornerRadius": 140, "raycastTarget": False}}],
+               "children": [{"name": "Knob", "transform": rect((0.5,0.5), (0.5,0.5), (0,0), (120,120)),
+                             "components": [{"kind": "Image", "fields": {"color": "#FFFFFFCC", "cornerRadius": 60, "raycastTarget": False}}]}]}]},
+          {"template": "CoinPanel", "name": "Coins"},
+          {"name": "EnemyCount", "transform": rect((0,1), (0,1), (40, -330), (620, 100), (0, 1)),
+           "components": [text("", 34, "#FFFFFFB0", False, "UpperLeft")]},
+          {"name": "Pause", "transform": rect((0,1), (0,1), (100, -100), (120, 120)),
+           "components": [{"kind": "Image", "fields": {"color": "#FFFFFF33", "cornerRadius": 60}}, {"kind": "Button"},
+                          {"kind": "PauseButton", "fields": {"_button": "Canvas/AboveBanner/MainUI/Pause", "_pausePopup": "Canvas/AboveBanner/PausePopup"}}],
+           "children": [{"name": "Glyph", "transform": rect((0,0), (1,1)), "components": [text("II", 56)]}]},
+          {"name": "Hint", "transform": rect((0.5,0), (0.5,0), (0, 620), (900, 200)),
+           "components": [text("DRAG ANYWHERE TO STEER", 60), {"kind": "HintText", "fields": {"joystick": "Canvas/AboveBanner/MainUI/Joystick"}}]}]},
+       {"template": "WavesPanel", "name": "WavesPanel"},
+       {"name": "Texts", "transform": rect((0,0), (1,1)),
+        "components": [{"kind": "TextPoolManager", "fields": {"_textPrefab": "FloatingText", "_count": 8}}]},
+       {"template": "LevelUpPopup", "name": "LevelUpPopup"},
+       {"template": "UnlockPopup", "name": "UnlockPopup"},
+       {"template": "RevivePopup", "name": "RevivePopup"},
+       {"template": "WinPopup", "name": "WinPopup"},
+       {"template": "LosePopup", "name": "LosePopup"},
+       {"template": "PausePopup", "name": "PausePopup"},
+       {"template": "AdScreen", "name": "AdScreen"}]}]},
   {"name": "Level", "components": [{"kind": "SceneController", "fields": {
-      "_trainController": "Train", "_bodyCreateManager": "Wagons", "_textPoolManager": "Canvas/Texts",
+      "_trainController": "Train", "_bodyCreateManager": "Wagons", "_textPoolManager": "Canvas/AboveBanner/Texts",
       "_coinHolder": "Coins", "_damageZoneManager": "Arena", "_cameraShakeManager": "CameraShake",
-      "_wagonManager": "Wagons", "_adManager": "Ads", "_mainUIPanel": "Canvas/MainUI",
-      "_wavesPanel": "Canvas/WavesPanel", "_levelUpPopup": "Canvas/LevelUpPopup", "_winPopup": "Canvas/WinPopup",
-      "_revivePopup": "Canvas/RevivePopup", "_losePopup": "Canvas/LosePopup", "_unlockPopup": "Canvas/UnlockPopup",
+      "_wagonManager": "Wagons", "_adManager": "Ads", "_mainUIPanel": "Canvas/AboveBanner/MainUI",
+      "_wavesPanel": "Canvas/AboveBanner/WavesPanel", "_levelUpPopup": "Canvas/AboveBanner/LevelUpPopup", "_winPopup": "Canvas/AboveBanner/WinPopup",
+      "_revivePopup": "Canvas/AboveBanner/RevivePopup", "_losePopup": "Canvas/AboveBanner/LosePopup", "_unlockPopup": "Canvas/AboveBanner/UnlockPopup",
       "_virtualCamera": "FollowCamera", "_cameraBrain": "Main Camera", "_levelDatabase": "Levels",
-      "_healthPanelRect": "Canvas/HealthPanel", "_enemyCountText": "Canvas/MainUI/EnemyCount"}}]},
+      "_healthPanelRect": "Canvas/HealthPanel", "_enemyCountText": "Canvas/AboveBanner/MainUI/EnemyCount"}}]},
 ]
 
 def write(name, scene):
@@ -152,10 +159,12 @@ controller["fields"]["_levelDatabase"] = "TutorialLevels"
 controller["fields"]["_trainOverrider"] = "Overrides"
 objects.insert(len(objects) - 1, {"name": "Overrides", "components": [{"kind": "TrainOverrider", "fields": {
     "WagonsOverride": ["Turret"]}}]})
-canvas = find("Canvas")["children"]
+canvas = find("AboveBanner", find("Canvas")["children"])["children"]
 find("MainUI", canvas)["active"] = False
 for popup in ("WinPopup", "LosePopup"):
     find(popup, canvas)["overrides"] = [{"path": ":" + popup, "fields": {"_isTutorial": True}}]
+# The tutorial's shop comes after its first wave, whose few coins must be enough for an offer.
+find("LevelUpPopup", canvas)["overrides"] = [{"path": ":LevelUpPopup", "fields": {"shopData": "TutorialWagonShop"}}]
 pages = [
     "Welcome aboard! Your locomotive never stops: drag anywhere on the screen to steer it.",
     "The wagons behind it fire at the germs on their own. Keep the train away from crowds and walls.",
@@ -163,9 +172,9 @@ pages = [
 ]
 canvas.append({"name": "Intro", "transform": rect((0,0), (1,1)),
     "components": [{"kind": "Image", "fields": {"color": "#000000A0"}},
-                   {"kind": "TutorialIntro", "fields": {"_controller": "Level", "_pageText": "Canvas/Intro/Panel/Page",
-                       "_nextButton": "Canvas/Intro/Panel/Next", "_nextLabel": "Canvas/Intro/Panel/Next/Label",
-                       "_pages": pages, "_lastPageLabel": "LET'S GO!"}}],
+                   {"kind": "TutorialIntro", "fields": {"_controller": "Level", "_pageText": "Canvas/AboveBanner/Intro/Panel/Page",
+                       "_nextButton": "Canvas/AboveBanner/Intro/Panel/Next", "_nextLabel": "Canvas/AboveBanner/Intro/Panel/Next/Label",
+                       "_pages": pages, "_lastPageLabel": "LET'S GO!", "_pageIndicator": "Canvas/AboveBanner/Intro/Panel/Dots"}}],
     "children": [{"name": "Panel", "transform": rect((0.5,0.5), (0.5,0.5), (0, 0), (920, 820)),
         "components": [{"kind": "Image", "fields": {"color": "#2E3A59", "cornerRadius": 64, "raycastTarget": False}}],
         "children": [
@@ -173,6 +182,7 @@ canvas.append({"name": "Intro", "transform": rect((0,0), (1,1)),
             {"name": "Page", "transform": rect((0.5,0.5), (0.5,0.5), (0, 40), (800, 400)),
              "components": [{"kind": "Text", "fields": {"text": "", "fontSize": 54, "bold": False, "alignment": "MiddleCenter",
                                                         "color": "#FFFFFF", "raycastTarget": False, "wordWrap": True}}]},
+            {"name": "Dots", "transform": rect((0.5,0.5), (0.5,0.5), (0, -185), (400, 70)), "components": [text("", 72)]},
             {"name": "Next", "transform": rect((0.5,0), (0.5,0), (0, 130), (520, 150)),
              "components": [{"kind": "Image", "fields": {"color": "#5BD16B", "cornerRadius": 75}}, {"kind": "Button"}],
              "children": [{"name": "Label", "transform": rect((0,0), (1,1)), "components": [text("NEXT", 64)]}]}]}]})

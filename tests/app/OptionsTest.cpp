@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -28,6 +29,13 @@ TEST(OptionsTest, NumbersAreTakenUpToTheEndsOfTheirRanges) {
     ASSERT_TRUE(longest.options) << longest.message;
     EXPECT_EQ(longest.options->frames, 1);
     EXPECT_DOUBLE_EQ(longest.options->frameTime, 0.25);
+}
+
+TEST(OptionsTest, WindowSizeIsReadAsWidthByHeight) {
+    const ParseResult result = ParseOptions({"--window-size", "1280x720"});
+    ASSERT_TRUE(result.options) << result.message;
+    EXPECT_EQ(result.options->windowWidth, 1280);
+    EXPECT_EQ(result.options->windowHeight, 720);
 }
 
 TEST(OptionsTest, HelpNamesTheProgram) {
@@ -73,10 +81,14 @@ const BadFlags kBadFlags[] = {
     {"EmptyScreenshot", {"--frames", "1", "--screenshot", ""}, "--screenshot: an empty value names no file"},
     {"UnknownFlag", {"--bogus"}, "--bogus"},
     {"ScreenshotWithoutFrames", {"--screenshot", "a.png"}, "--screenshot needs --frames"},
+    {"WindowSizeOneSide", {"--window-size", "720"}, "--window-size 720: expected WIDTHxHEIGHT"},
+    {"WindowSizeNoHeight", {"--window-size", "720x"}, "--window-size 720x: expected WIDTHxHEIGHT"},
+    {"WindowSizeTooNarrow", {"--window-size", "50x1280"}, "--window-size 50x1280: expected WIDTHxHEIGHT"},
+    {"WindowSizeThreeSides", {"--window-size", "720x1280x3"}, "--window-size 720x1280x3: expected WIDTHxHEIGHT"},
+    {"EmptyWindowSize", {"--window-size", ""}, "--window-size: an empty value names no size"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Options, BadFlagsTest, ::testing::ValuesIn(kBadFlags),
-                         [](const ::testing::TestParamInfo<BadFlags>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Options, BadFlagsTest, ::testing::ValuesIn(kBadFlags), test::CaseName());
 
 }  // namespace
 }  // namespace petri

@@ -64,7 +64,10 @@ Button& LabelledButton(const char* name, Transform& parent, const Placement& pla
 NetworkAdScreen& NetworkAdScreen::Build(MediationSdk& sdk) {
     World::BuildBatch batch(World::Instance());
     GameObject& root = Element("AdNetworkScreen", sdk.transform(), kFill);
-    root.AddComponent<Canvas>().SetSortingOrder(kSortingOrder);
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.SetSortingOrder(kSortingOrder);
+    // The game's canvases scale the same way, so the band they keep free matches the strip.
+    canvas.SetMatchMode(ScreenMatchMode::Expand);
     auto& screen = root.AddComponent<NetworkAdScreen>();
     screen._sdk = &sdk;
 
@@ -80,13 +83,17 @@ NetworkAdScreen& NetworkAdScreen::Build(MediationSdk& sdk) {
     screen._skip->onClick.Add([&sdk] { sdk.SkipAd(); });
     screen._close->onClick.Add([&sdk] { sdk.CloseAd(); });
 
-    Image& strip = Panel("Banner", root.transform(), {{0, 0}, {1, 0}, {0, 80}, {0, 160}}, Palette::Panel);
+    Image& strip = Panel("Banner", root.transform(), {{0, 0}, {1, 0}, {0, kBannerHeight / 2}, {0, kBannerHeight}}, Palette::Panel);
     Label("Caption", strip.transform(), kFill, "Advertisement", 44, true, Palette::Text);
     strip.SetRaycastTarget(true);
     screen._banner = &strip.gameObject();
 
     screen.Refresh();
     return screen;
+}
+
+Rect NetworkAdScreen::BannerScreenRect() const {
+    return static_cast<RectTransform&>(_banner->transform()).ScreenRect();
 }
 
 void NetworkAdScreen::Refresh() {

@@ -38,7 +38,7 @@ using List = std::vector<std::string>;
 
 TEST(FieldListTest, InterfaceComponentsNameTheirContentFields) {
     EXPECT_EQ(FieldsOf<RectTransform>(), (List{"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta"}));
-    EXPECT_EQ(FieldsOf<Canvas>(), (List{"referenceResolution", "matchWidthOrHeight", "sortingOrder"}));
+    EXPECT_EQ(FieldsOf<Canvas>(), (List{"referenceResolution", "screenMatchMode", "matchWidthOrHeight", "sortingOrder"}));
     EXPECT_EQ(FieldsOf<CanvasGroup>(), (List{"alpha", "interactable", "blocksRaycasts"}));
     EXPECT_EQ(FieldsOf<Image>(), (List{"color", "raycastTarget", "sprite", "type", "fillMethod", "fillAmount", "cornerRadius",
                                        "textureOffset", "textureScale"}));

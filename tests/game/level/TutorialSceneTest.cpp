@@ -17,6 +17,8 @@
 #include "game/level/TutorialIntro.h"
 #include "game/level/TutorialSceneController.h"
 #include "game/train/TrainController.h"
+#include "game/ui/LevelUpPopup.h"
+#include "game/ui/LvlUpUIButton.h"
 #include "game/ui/WavesPanel.h"
 #include "game/ui/WinPopup.h"
 #include "tests/game/level/ShippedSceneTest.h"
@@ -103,6 +105,22 @@ TEST_F(TutorialSceneTest, WinningTheTutorialOpensTheFirstLevelWithoutEverShowing
     EXPECT_EQ(Tutorial()->CurrentState(), GameState::LevelEnd);
     EXPECT_TRUE(world.FindObjectOfType<WinPopup>() != nullptr);
     EXPECT_EQ(BannersShown(), 0);
+}
+
+// The first wave leaves a new player with a coin or two: the shop after it must still give a wagon.
+TEST_F(TutorialSceneTest, TheShopAfterTheFirstWaveOffersItsWagonsWithTheCoinsOfThatWave) {
+    StartTutorial([](GameData& record) {
+        record.IsTutorialStarted = true;
+        record.CurrentWave = 1;
+        record.SetMoney(1);
+    });
+    world.RunFor(0.5);
+    auto* shop = world.FindObjectOfType<LevelUpPopup>();
+    ASSERT_NE(shop, nullptr);
+    auto* offer = shop->gameObject().GetComponentInChildren<LvlUpUIButton>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->Button->IsInteractable());
+    EXPECT_EQ(offer->Cost->text(), "FREE");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ protected:
         return model ? model->gameObject().GetComponent<LocomotiveVisualizer>() : nullptr;
     }
     std::string CanvasText(const std::string& path) const {
-        Transform* label = FindRoot("Canvas")->Find(path);
+        Transform* label = FindRoot("Canvas")->Find("AboveBanner/" + path);
         return label ? label->gameObject().GetComponent<Text>()->text() : std::string();
     }
     Transform* FindRoot(const std::string& name) const {

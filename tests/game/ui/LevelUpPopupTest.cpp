@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,9 @@
 #include "engine/EngineKinds.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Embedded.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/GameContent.h"
 #include "game/ads/AdTimer.h"
 #include "game/ui/LevelUiKinds.h"
@@ -125,6 +129,7 @@ TEST_F(LevelUpPopupTest, AReRollCostsItsPriceAndTheControlIsTappableOnlyWhileAff
         std::optional<int> moneyAfterReRoll;  // none: the re-roll is not tapped
         bool enabledAfter;
     };
+    rig.record->LevelNum = 3;  // four kinds for three slots: a re-roll can change the offers
     for (const Case& c : {Case{14, false, std::nullopt, false}, Case{15, true, 0, false}, Case{40, true, 25, true}}) {
         SCOPED_TRACE(c.money);
         rig.record->SetMoney(c.money);
@@ -132,6 +137,7 @@ TEST_F(LevelUpPopupTest, AReRollCostsItsPriceAndTheControlIsTappableOnlyWhileAff
         popup.Show(false);
         EXPECT_EQ(Part<Text>(popup, "Panel/ReRoll/Price").text(), "15");
         EXPECT_EQ(ReRollBackground(popup).RaycastTarget(), c.enabledBefore);
+        EXPECT_EQ(Part<CanvasGroup>(popup, "Panel/ReRoll").Alpha() < 1, !c.enabledBefore) << "greyed when unaffordable";
         if (!c.moneyAfterReRoll) continue;
         std::vector<int> announced;
         rig.record->OnCoinChanged.Add([&announced](int money) { announced.push_back(money); });
@@ -225,8 +231,66 @@ TEST_F(LevelUpPopupTest, ASlotShowsTheKindsNameInItsColourAndItsIcon) {
         EXPECT_EQ(slot.Name->text(), "TURRET");
         EXPECT_EQ(slot.Name->color(), (Color{1, 0, 0, 1}));
     }
-    // The shop never writes the cost label: it keeps the template's text.
-    EXPECT_EQ(Part<Text>(popup, "Panel/Offers/Slot0/Cost/Label").text(), "FREE");
+}
+
+TEST_F(LevelUpPopupTest, ALockedOfferIsGreyedAndShowsTheCoinsItNeeds) {
+    struct Case {
+        int money;
+        const char* label;
+        bool greyed;
+    };
+    // The second stage's price is 10.
+    for (const Case& c : {Case{9, "NEED 10<sprite name=\"coin\">", true}, Case{10, "FREE", false}}) {
+        SCOPED_TRACE(c.money);
+        rig.record->CurrentWave = 1;
+        rig.record->SetMoney(c.money);
+        LevelUpPopup& popup = MakePopup();
+        test::SetField(popup, "shopData", test::RecordsRig::Find<WagonShopData>("Prices"));
+        popup.Show(false);
+        for (LvlUpUIButton* slot : ShownSlots(popup)) {
+            EXPECT_EQ(slot->Cost->text(), c.label);
+            EXPECT_EQ(slot->Group->Alpha() < 1, c.greyed);
+        }
+    }
+}
+
+TEST_F(LevelUpPopupTest, TheReRollIsHiddenWhenEveryCandidateIsAlreadyOnShow) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> kinds;
+        bool reRollShown;
+    };
+    const Case cases[] = {
+        {"SingleCandidate", {"ShopTurret"}, false},
+        {"AsManyAsSlots", {"ShopTurret", "ShopHealer", "ShopMace"}, false},
+        {"MoreThanSlots", {"ShopTurret", "ShopHealer", "ShopMace", "ShopArmor"}, true},
+    };
+    rig.record->LevelNum = 5;
+    rig.record->SetMoney(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WagonDatabase catalogue;
+        for (const char* kind : c.kinds) catalogue.DataWagons.push_back(test::RecordsRig::Find<DataWagon>(kind));
+        LevelUpPopup& popup = MakePopup(&catalogue);
+        popup.Show(false);
+        EXPECT_EQ(ShownSlots(popup).size(), std::min<std::size_t>(c.kinds.size(), 3));
+        EXPECT_EQ(Part<Button>(popup, "Panel/ReRoll").gameObject().ActiveSelf(), c.reRollShown);
+    }
+}
+
+TEST_F(LevelUpPopupTest, OffersFewerThanSlotsAreCentredInTheRow) {
+    LevelUpPopup& popup = MakePopup();  // two kinds at the first level
+    popup.Show(false);
+    // Outside a canvas nothing lays the row out each frame; the template's group does it here.
+    auto* row = popup.transform().Find("Panel/Offers")->gameObject().GetComponent<HorizontalLayoutGroup>();
+    ASSERT_NE(row, nullptr);
+    row->RebuildNow();
+    const auto shown = ShownSlots(popup);
+    ASSERT_EQ(shown.size(), 2u);
+    const float left = static_cast<RectTransform&>(shown[0]->transform()).ScreenRect().Center().x;
+    const float right = static_cast<RectTransform&>(shown[1]->transform()).ScreenRect().Center().x;
+    const float middle = static_cast<RectTransform&>(row->transform()).ScreenRect().Center().x;
+    EXPECT_NEAR((left + right) / 2, middle, 0.5f);
 }
 
 TEST_F(LevelUpPopupTest, TakingAnOfferIsFreeAndSkippingAddsNothingBothStartTheWave) {
