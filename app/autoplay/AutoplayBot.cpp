@@ -11,8 +11,11 @@
 #include "engine/scene/World.h"
 #include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
+#include "game/enemies/Enemy.h"
+#include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/LevelManager.h"
 #include "game/level/SceneController.h"
+#include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
 
 namespace petri {
@@ -104,6 +107,29 @@ void AutoplayBot::OnResult(const std::string& line) {
     _exitCode = 0;
 }
 
+// What a stuck wave still waits for, so that the run's output alone points at the fault.
+std::string AutoplayBot::StuckWaveReport(const SceneController& level) {
+    std::string report;
+    if (const LevelManager* waves = level.LevelManager())
+        report += fmt::format("  wave {}: {} wave enemies left, {} active, {} summoned; time scale {}\n", waves->WaveNum() + 1,
+                              waves->WaveEnemyCount(), waves->ActiveEnemyCount(), waves->SummonedEnemiesCount(), Time::TimeScale());
+    if (const TrainController* train = level.TrainController())
+        if (const Locomotive* locomotive = train->GetLocomotive()) {
+            const Vec3 at = locomotive->transform().Position();
+            report += fmt::format("  train: {} wagons, speed {:.1f}, locomotive at ({:.1f}, {:.1f}) health {:.0f}\n",
+                                  train->Wagons().size(), train->CurrentSpeed(), at.x, at.z, locomotive->Health());
+        }
+    if (const EnemyPoolManager* pool = level.PoolManager())
+        for (const Enemy* enemy : pool->LivingEnemies()) {
+            const Vec3 at = enemy->transform().Position();
+            report += fmt::format("  living: {} \"{}\" at ({:.1f}, {:.1f}) health {:.0f}{}{}{}{}\n", EnumName(enemy->Type()),
+                                  enemy->gameObject().Name(), at.x, at.z, enemy->Health(),
+                                  enemy->gameObject().ActiveInHierarchy() ? "" : ", inactive",
+                                  enemy->IsRecruited() ? ", recruited" : "", enemy->IsStopped() ? ", stopped" : "", enemy->Target() ? "" : ", no target");
+        }
+    return report;
+}
+
 bool AutoplayBot::CheckProgress() {
     const double waited = Time::UnscaledSecondsPrecise() - _sceneStart;
     if (waited <= _settings.patience) return true;
@@ -115,6 +141,7 @@ bool AutoplayBot::CheckProgress() {
         "petri-express: autoplay made no progress in {:.0f} s of game time in scene {} \"{}\"{}; "
         "stopping after {} of {} levels.\n",
         _settings.patience, scene.Index(), scene.Name(), state, _finished, _settings.levels);
+    if (level) *_settings.messages << StuckWaveReport(*level);
     _finger.Lift();
     _exitCode = 1;
     return false;

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 #include <ostream>
+#include <string>
 
 #include "app/autoplay/BotAnswers.h"
 #include "app/autoplay/BotPresser.h"
@@ -53,6 +54,7 @@ private:
     void OnResult(const std::string& line);
     void Steer(SceneController& level);
     bool CheckProgress();
+    static std::string StuckWaveReport(const SceneController& level);
     void ShowProgress();
 
     Settings _settings;
