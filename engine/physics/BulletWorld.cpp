@@ -14,7 +14,8 @@ void BulletWorld::Remove(ColliderBody& body) { _world.removeCollisionObject(&bod
 
 void BulletWorld::Apply(ColliderBody& body, ColliderBody::Change change) {
     if (change == ColliderBody::Change::None) return;
-    // The pair algorithms were made for the old shape; the pairs themselves stay.
+    // The pair algorithms were made for the old shape; the pairs themselves stay. A rescaled shape
+    // keeps its algorithms.
     if (change == ColliderBody::Change::Reshaped)
         _broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.Object().getBroadphaseHandle(), &_dispatcher);
     _world.updateSingleAabb(&body.Object());

@@ -23,6 +23,7 @@ public:
     // Finds the overlapping pairs and their contact points: the dispatcher's manifolds afterwards.
     void DetectContacts();
 
+    int PairCount() { return _broadphase.getOverlappingPairCache()->getNumOverlappingPairs(); }
     btCollisionWorld& CollisionWorld() { return _world; }
     btDispatcher& Dispatcher() { return _dispatcher; }
 

@@ -4,7 +4,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
-#include "engine/scene/GameObject.h"
 
 namespace petri {
 
@@ -43,8 +42,11 @@ bool ContactFilter::Allows(const ColliderBody& a, const ColliderBody& b) const {
     const Rigidbody* bodyA = a.AttachedRigidbody();
     const Rigidbody* bodyB = b.AttachedRigidbody();
     if (bodyA == bodyB) return false;  // both without one, or parts of one body
-    if (!LayersMeet(a.collider().gameObject().Layer(), b.collider().gameObject().Layer())) return false;
-    return _ignored.empty() || !PairIgnored(a.collider(), b.collider());
+    if (!LayersMeet(a.Layer(), b.Layer())) return false;
+    if (!_ignored.empty() && PairIgnored(a.collider(), b.collider())) return false;
+    if (!_skipUnheard) return true;
+    const bool trigger = a.collider().isTrigger || b.collider().isTrigger;
+    return a.Hears(b.Layer(), trigger) || b.Hears(a.Layer(), trigger);
 }
 
 }  // namespace petri

@@ -43,6 +43,7 @@ void Physics::Add(Collider& collider) {
     if (collider._body) return;
     auto body = std::make_unique<ColliderBody>(collider, ++_lastSerial);
     body->SetSlot(_bodies.size());
+    body->Resolve();
     body->Sync();
     _bullet->Add(*body);
     collider._body = body.get();
@@ -74,13 +75,57 @@ void Physics::Step() {
     SyncAll();
     _bullet->DetectContacts();
     const std::vector<ContactEvent> events = _contacts->Update(_bullet->Dispatcher(), _filter);
-    for (const ContactEvent* unheard : ContactMessenger::Deliver(events)) _contacts->Forget(*unheard);
+    const ContactMessenger::Delivery delivery = ContactMessenger::Deliver(events, _filter.SkipsUnheard(), delivered);
+    for (const ContactEvent* unheard : delivery.unheard) _contacts->Forget(*unheard);
+    _lastStep = {_bullet->PairCount(), _bullet->Dispatcher().getNumManifolds(), delivery.calls};
 }
 
 void Physics::SyncAll() {
+    // Listeners first, while every pose is still the last step's, against which pairs are seeded.
+    std::vector<ColliderBody*> gained;
+    for (auto& body : _bodies) {
+        if (body->StructureChanged()) body->Resolve();
+        if (body->TakeHearingGained()) gained.push_back(body.get());
+    }
+    if (_filter.SkipsUnheard())
+        for (ColliderBody* body : gained)
+            if (std::find(_fresh.begin(), _fresh.end(), body) == _fresh.end()) SeedTouching(*body);
     for (auto& body : _bodies) _bullet->Apply(*body, body->Sync());
     _fresh.clear();
 }
+
+void Physics::Sync(ColliderBody& body) {
+    if (body.StructureChanged()) body.Resolve();
+    _bullet->Apply(body, body.Sync());
+}
+
+void Physics::SeedTouching(ColliderBody& body) {
+    struct Touched : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* self;
+        std::vector<ColliderBody*> others;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+            ColliderBody* found = ColliderBody::Of(other);
+            if (point.getDistance() <= 0 && found && std::find(others.begin(), others.end(), found) == others.end())
+                others.push_back(found);
+            return 0;
+        }
+    } touched;
+    touched.self = &body.Object();
+    _bullet->CollisionWorld().contactTest(&body.Object(), touched);
+    for (ColliderBody* other : touched.others) {
+        // A body new since the last step touched nothing then.
+        if (std::find(_fresh.begin(), _fresh.end(), other) != _fresh.end()) continue;
+        if (other->StructureChanged()) other->Resolve();
+        if (_filter.Allows(body, *other))
+            _contacts->Seed(body, *other, body.collider().isTrigger || other->collider().isTrigger);
+    }
+}
+
+void Physics::HearingChanged(GameObject& object) { object.transform().MarkStructureChanged(); }
+
+void Physics::SkipUnheardContacts(bool skip) { Current()._filter.SkipUnheard(skip); }
 
 void Physics::SyncTransforms() { Current().SyncAll(); }
 
@@ -88,7 +133,7 @@ void Physics::SyncTransforms() { Current().SyncAll(); }
 
 PhysicsQueries Physics::Queries(int layerMask, QueryTriggerInteraction triggers) {
     // Colliders enabled since the last step may have been placed after they were enabled.
-    for (ColliderBody* body : _fresh) _bullet->Apply(*body, body->Sync());
+    for (ColliderBody* body : _fresh) Sync(*body);
     _fresh.clear();
     return PhysicsQueries(_bullet->CollisionWorld(), QueryFilter{layerMask, triggers});
 }
