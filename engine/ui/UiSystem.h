@@ -11,6 +11,7 @@ namespace petri {
 
 class Canvas;
 class Graphic;
+class HorizontalLayoutGroup;
 
 // The interface of a world: lays the canvases out on the screen, delivers pointer input to their
 // elements and draws them into a DrawList2D for the renderer, which draws it over the scene.
@@ -23,6 +24,9 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // The enabled layout groups, so a frame's layout finds them without a walk over every element.
+    void Register(HorizontalLayoutGroup& group);
+    void Unregister(HorizontalLayoutGroup& group);
 
     // Delivers the pointer steps received since the last call, each to what lies under it then.
     // The world's render hook runs it every frame.
@@ -45,12 +49,13 @@ private:
 
     std::vector<Entry> CollectInDrawOrder() const;
     void Collect(const Transform& node, float alpha, bool raycasts, std::vector<Entry>& out) const;
-    void RebuildLayoutGroups(const Transform& node) const;
+    void RebuildLayoutGroups() const;
 
     World& _world;
     Event<>::Key _renderKey;
     Event<const PointerSample&>::Key _pointerKey;
     std::vector<Canvas*> _canvases;  // in order of enabling
+    std::vector<HorizontalLayoutGroup*> _layoutGroups;
     std::vector<PointerSample> _pending;
     PointerDispatcher _dispatcher;
     DrawList2D _drawList;
