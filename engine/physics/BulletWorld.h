@@ -17,6 +17,8 @@ public:
     BulletWorld& operator=(const BulletWorld&) = delete;
 
     void Add(ColliderBody& body);
+    // Looks for the body's pairs again after what the filter reads of it changed.
+    void Refresh(ColliderBody& body);
     void Remove(ColliderBody& body);
     // Brings the broadphase up to date with what a sync changed.
     void Apply(ColliderBody& body, ColliderBody::Change change);
@@ -28,6 +30,17 @@ public:
     btDispatcher& Dispatcher() { return _dispatcher; }
 
 private:
+    // Keeps pairs the filter can never allow out of the pair cache.
+    class PairGate : public btOverlapFilterCallback {
+    public:
+        explicit PairGate(const ContactFilter& filter) : _filter(filter) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+    private:
+        const ContactFilter& _filter;
+    };
+
+    PairGate _gate;
     btDefaultCollisionConfiguration _configuration;
     FilteredDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;

@@ -46,9 +46,10 @@ void ColliderBody::Resolve() {
         if (ear.hearing.phases & kCollisionPhases) _heardBySolids |= ear.hearing.layers;
         _phases |= ear.hearing.phases;
     }
-    if (!first && rigidbody == _rigidbody && layer == _layer &&
-        ((_heardByTriggers & ~byTriggers) || (_heardBySolids & ~bySolids)))
-        _hearingGained = true;
+    if (first) return;
+    const bool sameBody = rigidbody == _rigidbody && layer == _layer;
+    if (sameBody && ((_heardByTriggers & ~byTriggers) || (_heardBySolids & ~bySolids))) _hearingGained = true;
+    if (!sameBody || byTriggers != _heardByTriggers || bySolids != _heardBySolids) _filterChanged = true;
 }
 
 const std::vector<ColliderBody::Ear>& ColliderBody::Ears() {

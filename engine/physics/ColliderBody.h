@@ -48,6 +48,9 @@ public:
     // Whether a look-up since the last ask found listeners hearing more layers, with the same
     // rigidbody and layer: pairs that may start to matter while already touching.
     bool TakeHearingGained() { return std::exchange(_hearingGained, false); }
+    // Whether a look-up since the last ask changed what the contact filter reads (rigidbody, layer,
+    // hearing), so the broadphase must look for this body's pairs again.
+    bool TakeFilterChanged() { return std::exchange(_filterChanged, false); }
     // The listeners as of now: resolved again first when the hierarchy changed since.
     const std::vector<Ear>& Ears();
 
@@ -83,6 +86,7 @@ private:
     std::uint32_t _heardBySolids = 0;
     unsigned _phases = 0;
     bool _hearingGained = false;
+    bool _filterChanged = false;
     std::uint64_t _resolvedAt = 0;
     std::uint64_t _syncedAt = 0;
     btCollisionObject _object;

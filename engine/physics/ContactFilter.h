@@ -29,6 +29,8 @@ public:
     void Forget(const Collider& collider);
 
     bool Allows(const ColliderBody& a, const ColliderBody& b) const;
+    // Allows without the ignored pairs, which change without telling the broadphase.
+    bool MayEverAllow(const ColliderBody& a, const ColliderBody& b) const;
 
     // Whether pairs no listener of either side hears are left out (the default); with false every
     // allowed pair is computed and told to every listener.

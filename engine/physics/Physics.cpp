@@ -86,6 +86,7 @@ void Physics::SyncAll() {
     for (auto& body : _bodies) {
         if (body->StructureChanged()) body->Resolve();
         if (body->TakeHearingGained()) gained.push_back(body.get());
+        if (body->TakeFilterChanged()) _bullet->Refresh(*body);
     }
     if (_filter.SkipsUnheard())
         for (ColliderBody* body : gained)
@@ -125,7 +126,14 @@ void Physics::SeedTouching(ColliderBody& body) {
 
 void Physics::HearingChanged(GameObject& object) { object.transform().MarkStructureChanged(); }
 
-void Physics::SkipUnheardContacts(bool skip) { Current()._filter.SkipUnheard(skip); }
+void Physics::SkipUnheardContacts(bool skip) {
+    Current()._filter.SkipUnheard(skip);
+    Current().RefreshAll();
+}
+
+void Physics::RefreshAll() {
+    for (auto& body : _bodies) _bullet->Refresh(*body);
+}
 
 void Physics::SyncTransforms() { Current().SyncAll(); }
 
@@ -160,7 +168,9 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vec3 point1, Vec3 point2, float 
 // ---- filters and layers -----------------------------------------------------------------------
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (ValidLayers(layer1, layer2)) Current()._filter.IgnoreLayers(layer1, layer2, ignore);
+    if (!ValidLayers(layer1, layer2) || GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+    Current()._filter.IgnoreLayers(layer1, layer2, ignore);
+    Current().RefreshAll();
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {

@@ -98,6 +98,8 @@ private:
     void Forget(Collider& collider);
     void Step();
     void SyncAll();
+    // After a filter change the broadphase cannot see, so that it looks for every pair again.
+    void RefreshAll();
     void Sync(ColliderBody& body);
     // Takes the pairs a body touched at the last step that it now hears as touching since then.
     void SeedTouching(ColliderBody& body);

@@ -38,14 +38,14 @@ struct TwoGerms {
     std::vector<PickyRecorder*> ears;
 };
 
-TEST(ContactHearingTest, APairNoSideHearsNeverReachesTheNarrowphase) {
+TEST(ContactHearingTest, APairNoSideHearsNeverReachesThePairCacheOrTheNarrowphase) {
     World world;
     Log log;
     TwoGerms germs(log);
     Step(world, 3);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(Physics::Current().LastStep().manifolds, 0);
-    EXPECT_EQ(Physics::Current().LastStep().pairs, 1);
+    EXPECT_EQ(Physics::Current().LastStep().pairs, 0);
 }
 
 TEST(ContactHearingTest, WithoutSkippingEveryListenerIsToldEverything) {
@@ -55,6 +55,7 @@ TEST(ContactHearingTest, WithoutSkippingEveryListenerIsToldEverything) {
     TwoGerms germs(log);
     Step(world);
     EXPECT_EQ(log, (Log{"a.TriggerEnter:b", "b.TriggerEnter:a"}));
+    EXPECT_EQ(Physics::Current().LastStep().pairs, 1);
     EXPECT_EQ(Physics::Current().LastStep().manifolds, 1);
 }
 
