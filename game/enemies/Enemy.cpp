@@ -135,6 +135,7 @@ void Enemy::SetRecruited(bool recruited) {
 }
 
 ContactHearing Enemy::Hearing() const {
+    // No car lives on the enemy layer (the content's tests hold it to that).
     static const int enemyLayer = Physics::NameToLayer("Enemy");
     return {kTriggerEnter | kCollisionEnter, _isRecruited ? ~0u : ~LayerBit(enemyLayer)};
 }

@@ -69,7 +69,7 @@ public:
     virtual void Move() {}
     // One step of a push: false, with the direction to go on in, while a wall bounce is pending.
     virtual bool TryMove(Vec3 direction, Vec3& reflection);
-    // An enemy acts on touching a wagon; on touching another enemy only while it is recruited.
+    // An enemy acts on touching a car; on touching another enemy only while it is recruited.
     ContactHearing Hearing() const override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
