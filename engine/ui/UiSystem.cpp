@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -38,10 +39,18 @@ void UiSystem::Unregister(HorizontalLayoutGroup& group) { std::erase(_layoutGrou
 
 void UiSystem::ProcessPointers() {
     if (_pending.empty()) return;
-    Layout();
     const auto samples = std::move(_pending);
     _pending.clear();
-    for (const PointerSample& sample : samples) _dispatcher.Dispatch(sample, Raycast(sample.position));
+    bool laidOut = false;
+    for (const PointerSample& sample : samples) {
+        // Only a press or a release asks what lies under the pointer; a move goes to what it pressed.
+        GameObject* hit = nullptr;
+        if (sample.action != PointerAction::Move) {
+            if (!std::exchange(laidOut, true)) Layout();
+            hit = Raycast(sample.position);
+        }
+        _dispatcher.Dispatch(sample, hit);
+    }
 }
 
 void UiSystem::Layout() {

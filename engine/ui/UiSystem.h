@@ -28,7 +28,8 @@ public:
     void Register(HorizontalLayoutGroup& group);
     void Unregister(HorizontalLayoutGroup& group);
 
-    // Delivers the pointer steps received since the last call, each to what lies under it then.
+    // Delivers the pointer steps received since the last call: a press or release to what lies
+    // under it then, a move to what it pressed.
     // The world's render hook runs it every frame.
     void ProcessPointers();
     // Fits the canvases to the screen and places their trees, layout groups included.
