@@ -74,6 +74,7 @@ void Physics::Forget(Collider& collider) {
 void Physics::Step() {
     SyncAll();
     _bullet->DetectContacts();
+    _lastSteppedSerial = _lastSerial;
     const std::vector<ContactEvent> events = _contacts->Update(_bullet->Dispatcher(), _filter);
     const ContactMessenger::Delivery delivery = ContactMessenger::Deliver(events, _filter.SkipsUnheard(), delivered);
     for (const ContactEvent* unheard : delivery.unheard) _contacts->Forget(*unheard);
@@ -90,7 +91,7 @@ void Physics::SyncAll() {
     }
     if (_filter.SkipsUnheard())
         for (ColliderBody* body : gained)
-            if (std::find(_fresh.begin(), _fresh.end(), body) == _fresh.end()) SeedTouching(*body);
+            if (body->Serial() <= _lastSteppedSerial) SeedTouching(*body);
     for (auto& body : _bodies) _bullet->Apply(*body, body->Sync());
     _fresh.clear();
 }
@@ -117,7 +118,7 @@ void Physics::SeedTouching(ColliderBody& body) {
     _bullet->CollisionWorld().contactTest(&body.Object(), touched);
     for (ColliderBody* other : touched.others) {
         // A body new since the last step touched nothing then.
-        if (std::find(_fresh.begin(), _fresh.end(), other) != _fresh.end()) continue;
+        if (other->Serial() > _lastSteppedSerial) continue;
         if (other->StructureChanged()) other->Resolve();
         if (_filter.Allows(body, *other))
             _contacts->Seed(body, *other, body.collider().isTrigger || other->collider().isTrigger);

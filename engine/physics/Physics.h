@@ -112,6 +112,7 @@ private:
     std::vector<std::unique_ptr<ColliderBody>> _bodies;
     std::vector<ColliderBody*> _fresh;  // registered since the last sync
     std::uint32_t _lastSerial = 0;
+    std::uint32_t _lastSteppedSerial = 0;  // bodies up to it took part in the last step
     StepCounts _lastStep;
 };
 

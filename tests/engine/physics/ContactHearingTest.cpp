@@ -86,6 +86,20 @@ TEST(ContactHearingTest, APairHeardBeforeItTouchesStartsWithAnEnter) {
     EXPECT_EQ(log, (Log{"a.TriggerEnter:b"}));
 }
 
+TEST(ContactHearingTest, AColliderNewSinceTheLastStepStartsWithAnEnterHoweverItsHearingGrew) {
+    World world;
+    Log log;
+    TwoGerms germs(log);
+    Step(world);
+    SphereCollider& late = MakeSphere("c", {-0.6f, 0, 0}, 0.5f, true, kEnemyLayer);
+    late.gameObject().AddComponent<Rigidbody>().isKinematic = true;
+    RaycastHit hit;
+    Physics::Raycast({0, 5, 0}, Vec3::Down(), hit);  // brings the new collider into the world's poses
+    late.gameObject().AddComponent<PickyRecorder>(&log);
+    Step(world);
+    EXPECT_EQ(log, (Log{"c.TriggerEnter:a"}));
+}
+
 TEST(ContactHearingTest, OnlyTheHeardPhasesAreCalled) {
     World world;
     Log log;
