@@ -6,6 +6,7 @@
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/level/SceneController.h"
 #include "game/pickups/Coin.h"
+#include "game/pickups/CoinHolder.h"
 #include "game/train/TrainController.h"
 
 namespace petri {
@@ -24,8 +25,9 @@ std::optional<SteeringView> SteeringViewReader::Read(World& world, SceneControll
     SteeringView view;
     view.locomotive = Flat(locomotive->Position());
     view.arena = arena->Borders();
-    for (const Coin* coin : world.FindObjectsOfType<Coin>())
-        if (!coin->IsTriggered()) view.coins.push_back(Flat(coin->transform().Position()));
+    if (const CoinHolder* holder = level.LooseCoins())
+        for (const Coin* coin : holder->Coins())
+            if (!coin->IsTriggered()) view.coins.push_back(Flat(coin->transform().Position()));
     if (const EnemyPoolManager* pool = level.PoolManager())
         for (const Enemy* enemy : pool->LivingEnemies()) view.enemies.push_back(Flat(enemy->transform().Position()));
     return view;

@@ -1,20 +1,32 @@
 #include "engine/physics/BulletWorld.h"
 
+#include "engine/physics/ContactFilter.h"
+
 namespace petri {
 
+bool BulletWorld::PairGate::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    const ColliderBody* bodyA = ColliderBody::Of(static_cast<const btCollisionObject*>(a->m_clientObject));
+    const ColliderBody* bodyB = ColliderBody::Of(static_cast<const btCollisionObject*>(b->m_clientObject));
+    return !bodyA || !bodyB || _filter.MayEverAllow(*bodyA, *bodyB);
+}
+
 BulletWorld::BulletWorld(const ContactFilter& filter)
-    : _dispatcher(&_configuration, filter), _world(&_dispatcher, &_broadphase, &_configuration) {
+    : _gate(filter), _dispatcher(&_configuration, filter), _world(&_dispatcher, &_broadphase, &_configuration) {
+    _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_gate);
     // Pairs are found once per step over the whole tree instead of once per moved collider.
     _broadphase.m_deferedcollide = true;
 }
 
 void BulletWorld::Add(ColliderBody& body) { _world.addCollisionObject(&body.Object()); }
 
+void BulletWorld::Refresh(ColliderBody& body) { _world.refreshBroadphaseProxy(&body.Object()); }
+
 void BulletWorld::Remove(ColliderBody& body) { _world.removeCollisionObject(&body.Object()); }
 
 void BulletWorld::Apply(ColliderBody& body, ColliderBody::Change change) {
     if (change == ColliderBody::Change::None) return;
-    // The pair algorithms were made for the old shape; the pairs themselves stay.
+    // The pair algorithms were made for the old shape; the pairs themselves stay. A rescaled shape
+    // keeps its algorithms.
     if (change == ColliderBody::Change::Reshaped)
         _broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.Object().getBroadphaseHandle(), &_dispatcher);
     _world.updateSingleAabb(&body.Object());

@@ -17,16 +17,30 @@ public:
     BulletWorld& operator=(const BulletWorld&) = delete;
 
     void Add(ColliderBody& body);
+    // Looks for the body's pairs again after what the filter reads of it changed.
+    void Refresh(ColliderBody& body);
     void Remove(ColliderBody& body);
     // Brings the broadphase up to date with what a sync changed.
     void Apply(ColliderBody& body, ColliderBody::Change change);
     // Finds the overlapping pairs and their contact points: the dispatcher's manifolds afterwards.
     void DetectContacts();
 
+    int PairCount() { return _broadphase.getOverlappingPairCache()->getNumOverlappingPairs(); }
     btCollisionWorld& CollisionWorld() { return _world; }
     btDispatcher& Dispatcher() { return _dispatcher; }
 
 private:
+    // Keeps pairs the filter can never allow out of the pair cache.
+    class PairGate : public btOverlapFilterCallback {
+    public:
+        explicit PairGate(const ContactFilter& filter) : _filter(filter) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+
+    private:
+        const ContactFilter& _filter;
+    };
+
+    PairGate _gate;
     btDefaultCollisionConfiguration _configuration;
     FilteredDispatcher _dispatcher;
     btDbvtBroadphase _broadphase;

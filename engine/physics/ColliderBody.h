@@ -3,20 +3,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Quat.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/ContactListener.h"
 
 namespace petri {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // A collider's counterpart in the Bullet world while it is registered: its collision object, its
-// shape, and the pose and size they were built from.
+// shape, and the pose and size they were built from; with what its contacts need every step (its
+// rigidbody, layer and listeners), looked up again only when its object or one above it changed.
 class ColliderBody {
 public:
-    enum class Change { None, Moved, Reshaped };
+    enum class Change { None, Moved, Rescaled, Reshaped };
+
+    // One listener that hears this collider's contacts, on the collider's object or its rigidbody's.
+    struct Ear {
+        ContactListener* listener;
+        GameObject* target;
+        ContactHearing hearing;
+    };
 
     // The serial is unique per registration, so a collider that leaves and comes back is a new body.
     ColliderBody(Collider& collider, std::uint32_t serial);
@@ -27,27 +39,62 @@ public:
         return static_cast<ColliderBody*>(object->getUserPointer());
     }
 
-    // Reads the collider's world pose, size and rigidbody; rebuilds the shape when the size changed.
+    // Brings the pose and size up to date with the collider when anything they depend on changed.
     Change Sync();
+    // Whether the object or one above it changed since the last look-up.
+    bool StructureChanged() const;
+    // Looks up rigidbody, layer and listeners again, now.
+    void Resolve();
+    // Whether a look-up since the last ask found listeners hearing more layers, with the same
+    // rigidbody and layer: pairs that may start to matter while already touching.
+    bool TakeHearingGained() { return std::exchange(_hearingGained, false); }
+    // Whether a look-up since the last ask changed what the contact filter reads (rigidbody, layer,
+    // hearing), so the broadphase must look for this body's pairs again.
+    bool TakeFilterChanged() { return std::exchange(_filterChanged, false); }
+    // The listeners as of now: resolved again first when the hierarchy changed since.
+    const std::vector<Ear>& Ears();
 
     Collider& collider() const { return _collider; }
     std::uint32_t Serial() const { return _serial; }
     // As of the last sync.
     Rigidbody* AttachedRigidbody() const { return _rigidbody; }
+    int Layer() const { return _layer; }
+    // Whether a listener of this body hears contacts of the kind with a collider on the layer.
+    bool Hears(int layer, bool trigger) const;
+    // The phases its listeners hear.
+    unsigned HeardPhases() const { return _phases; }
     btCollisionObject& Object() { return _object; }
 
     // Position in the registry, for removal in constant time.
     std::size_t Slot() const { return _slot; }
     void SetSlot(std::size_t slot) { _slot = slot; }
 
+    // Finds a collider's listeners the slow way, for a collider that left the world.
+    static std::vector<Ear> EarsOf(const Collider& collider);
+
 private:
+    bool PoseChanged() const;
+    Change Reshape(const ColliderShape& size);
+
     Collider& _collider;
     std::uint32_t _serial;
     std::size_t _slot = 0;
     Rigidbody* _rigidbody = nullptr;
+    int _layer = 0;
+    std::vector<Ear> _ears;
+    std::uint32_t _heardByTriggers = 0;
+    std::uint32_t _heardBySolids = 0;
+    unsigned _phases = 0;
+    bool _hearingGained = false;
+    bool _filterChanged = false;
+    std::uint64_t _resolvedAt = 0;
+    std::uint64_t _syncedAt = 0;
     btCollisionObject _object;
     std::unique_ptr<btConvexShape> _shape;
+    ColliderShape _builtSize;  // the size the shape was made at; local scaling covers the rest
     ColliderShape _size;
+    ColliderShape _localSize;  // at unit scale, to see the collider's own fields change
+    Vec3 _center;
     Vec3 _position;
     Quat _rotation;
 };

@@ -4,7 +4,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
-#include "engine/scene/GameObject.h"
 
 namespace petri {
 
@@ -40,11 +39,17 @@ void ContactFilter::Forget(const Collider& collider) {
 }
 
 bool ContactFilter::Allows(const ColliderBody& a, const ColliderBody& b) const {
+    return MayEverAllow(a, b) && (_ignored.empty() || !PairIgnored(a.collider(), b.collider()));
+}
+
+bool ContactFilter::MayEverAllow(const ColliderBody& a, const ColliderBody& b) const {
     const Rigidbody* bodyA = a.AttachedRigidbody();
     const Rigidbody* bodyB = b.AttachedRigidbody();
     if (bodyA == bodyB) return false;  // both without one, or parts of one body
-    if (!LayersMeet(a.collider().gameObject().Layer(), b.collider().gameObject().Layer())) return false;
-    return _ignored.empty() || !PairIgnored(a.collider(), b.collider());
+    if (!LayersMeet(a.Layer(), b.Layer())) return false;
+    if (!_skipUnheard) return true;
+    const bool trigger = a.collider().isTrigger || b.collider().isTrigger;
+    return a.Hears(b.Layer(), trigger) || b.Hears(a.Layer(), trigger);
 }
 
 }  // namespace petri

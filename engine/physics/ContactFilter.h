@@ -29,10 +29,18 @@ public:
     void Forget(const Collider& collider);
 
     bool Allows(const ColliderBody& a, const ColliderBody& b) const;
+    // Allows without the ignored pairs, which change without telling the broadphase.
+    bool MayEverAllow(const ColliderBody& a, const ColliderBody& b) const;
+
+    // Whether pairs no listener of either side hears are left out (the default); with false every
+    // allowed pair is computed and told to every listener.
+    void SkipUnheard(bool skip) { _skipUnheard = skip; }
+    bool SkipsUnheard() const { return _skipUnheard; }
 
 private:
     std::array<std::uint32_t, kLayerCount> _layerMasks;
     std::unordered_map<const Collider*, std::vector<const Collider*>> _ignored;  // both directions
+    bool _skipUnheard = true;
 };
 
 }  // namespace petri

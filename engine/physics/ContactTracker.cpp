@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/ContactFilter.h"
+#include "engine/physics/ContactListener.h"
 
 namespace petri {
 
@@ -38,7 +39,11 @@ std::vector<ContactEvent> ContactTracker::Update(btDispatcher& dispatcher, const
                                       swapped ? -normal : normal, point.getDistance()});
         }
     }
-    return Events();
+    return Events(filter.SkipsUnheard());
+}
+
+ContactTracker::Key ContactTracker::KeyOf(const ColliderBody& a, const ColliderBody& b, bool trigger) {
+    return a.Serial() < b.Serial() ? Key{a.Serial(), b.Serial(), trigger} : Key{b.Serial(), a.Serial(), trigger};
 }
 
 ContactTracker::Pair& ContactTracker::Touching(const ColliderBody& first, const ColliderBody& second, bool trigger) {
@@ -53,37 +58,50 @@ ContactTracker::Pair& ContactTracker::Touching(const ColliderBody& first, const 
     }
     Pair& pair = _pairs[it->second];
     pair.touching = true;
+    pair.heard = first.HeardPhases() | second.HeardPhases();
     return pair;
 }
 
-std::vector<ContactEvent> ContactTracker::Events() {
+void ContactTracker::Seed(const ColliderBody& a, const ColliderBody& b, bool trigger) {
+    const Key key = KeyOf(a, b, trigger);
+    if (_index.contains(key)) return;
+    const bool swapped = b.Serial() < a.Serial();
+    Touching(swapped ? b : a, swapped ? a : b, trigger).entered = false;
+}
+
+std::vector<ContactEvent> ContactTracker::Events(bool skipUnheard) {
     std::vector<ContactEvent> events;
     events.reserve(_pairs.size());
     std::size_t kept = 0;
-    for (Pair& pair : _pairs) {
+    for (std::size_t i = 0; i < _pairs.size(); ++i) {
+        Pair& pair = _pairs[i];
+        if (pair.forgotten) continue;
         using Phase = ContactEvent::Phase;
         const Phase phase = !pair.touching ? Phase::Exit : pair.entered ? Phase::Enter : Phase::Stay;
-        events.push_back({phase, pair.key.trigger, pair.first, pair.second, pair.key.first, pair.key.second, pair.contacts});
+        const unsigned stay = pair.key.trigger ? kTriggerStay : kCollisionStay;
+        if (phase != Phase::Stay || !skipUnheard || (pair.heard & stay))
+            events.push_back({phase, pair.key.trigger, pair.first, pair.second, pair.key.first, pair.key.second,
+                              std::move(pair.contacts)});
         pair.entered = false;
-        if (!pair.touching) continue;
-        if (&_pairs[kept] != &pair) _pairs[kept] = std::move(pair);
+        if (!pair.touching) {
+            _index.erase(pair.key);
+            continue;
+        }
+        if (kept != i) {
+            _pairs[kept] = std::move(pair);
+            _index[_pairs[kept].key] = kept;
+        }
         ++kept;
     }
     _pairs.erase(_pairs.begin() + static_cast<std::ptrdiff_t>(kept), _pairs.end());
-    Reindex();
     return events;
 }
 
 void ContactTracker::Forget(const ContactEvent& enter) {
     const auto it = _index.find(Key{enter.firstSerial, enter.secondSerial, enter.trigger});
     if (it == _index.end()) return;
-    _pairs.erase(_pairs.begin() + static_cast<std::ptrdiff_t>(it->second));
-    Reindex();
-}
-
-void ContactTracker::Reindex() {
-    _index.clear();
-    for (std::size_t i = 0; i < _pairs.size(); ++i) _index.emplace(_pairs[i].key, i);
+    _pairs[it->second].forgotten = true;
+    _index.erase(it);
 }
 
 }  // namespace petri

@@ -22,6 +22,9 @@ public:
     std::vector<ContactEvent> Update(btDispatcher& dispatcher, const ContactFilter& filter);
     // Drops the pair of an Enter that was never told, so it ends without an Exit.
     void Forget(const ContactEvent& enter);
+    // Takes a pair found touching outside the step as touching since the last step, so it goes on
+    // with a Stay; a pair already known is left as it is.
+    void Seed(const ColliderBody& a, const ColliderBody& b, bool trigger);
 
 private:
     struct Key {
@@ -42,11 +45,13 @@ private:
         std::vector<ContactPoint> contacts;
         bool touching = false;  // this step
         bool entered = false;   // first touched this step
+        bool forgotten = false;
+        unsigned heard = 0;     // the phases the two sides' listeners hear
     };
 
+    static Key KeyOf(const ColliderBody& a, const ColliderBody& b, bool trigger);
     Pair& Touching(const ColliderBody& first, const ColliderBody& second, bool trigger);
-    std::vector<ContactEvent> Events();
-    void Reindex();
+    std::vector<ContactEvent> Events(bool skipUnheard);
 
     std::vector<Pair> _pairs;
     std::unordered_map<Key, std::size_t, KeyHash> _index;

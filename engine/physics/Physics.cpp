@@ -43,6 +43,7 @@ void Physics::Add(Collider& collider) {
     if (collider._body) return;
     auto body = std::make_unique<ColliderBody>(collider, ++_lastSerial);
     body->SetSlot(_bodies.size());
+    body->Resolve();
     body->Sync();
     _bullet->Add(*body);
     collider._body = body.get();
@@ -73,13 +74,66 @@ void Physics::Forget(Collider& collider) {
 void Physics::Step() {
     SyncAll();
     _bullet->DetectContacts();
+    _lastSteppedSerial = _lastSerial;
     const std::vector<ContactEvent> events = _contacts->Update(_bullet->Dispatcher(), _filter);
-    for (const ContactEvent* unheard : ContactMessenger::Deliver(events)) _contacts->Forget(*unheard);
+    const ContactMessenger::Delivery delivery = ContactMessenger::Deliver(events, _filter.SkipsUnheard(), delivered);
+    for (const ContactEvent* unheard : delivery.unheard) _contacts->Forget(*unheard);
+    _lastStep = {_bullet->PairCount(), _bullet->Dispatcher().getNumManifolds(), delivery.calls};
 }
 
 void Physics::SyncAll() {
+    // Listeners first, while every pose is still the last step's, against which pairs are seeded.
+    std::vector<ColliderBody*> gained;
+    for (auto& body : _bodies) {
+        if (body->StructureChanged()) body->Resolve();
+        if (body->TakeHearingGained()) gained.push_back(body.get());
+        if (body->TakeFilterChanged()) _bullet->Refresh(*body);
+    }
+    if (_filter.SkipsUnheard())
+        for (ColliderBody* body : gained)
+            if (body->Serial() <= _lastSteppedSerial) SeedTouching(*body);
     for (auto& body : _bodies) _bullet->Apply(*body, body->Sync());
     _fresh.clear();
+}
+
+void Physics::Sync(ColliderBody& body) {
+    if (body.StructureChanged()) body.Resolve();
+    _bullet->Apply(body, body.Sync());
+}
+
+void Physics::SeedTouching(ColliderBody& body) {
+    struct Touched : btCollisionWorld::ContactResultCallback {
+        const btCollisionObject* self;
+        std::vector<ColliderBody*> others;
+        btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                                 const btCollisionObjectWrapper* b, int, int) override {
+            const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
+            ColliderBody* found = ColliderBody::Of(other);
+            if (point.getDistance() <= 0 && found && std::find(others.begin(), others.end(), found) == others.end())
+                others.push_back(found);
+            return 0;
+        }
+    } touched;
+    touched.self = &body.Object();
+    _bullet->CollisionWorld().contactTest(&body.Object(), touched);
+    for (ColliderBody* other : touched.others) {
+        // A body new since the last step touched nothing then.
+        if (other->Serial() > _lastSteppedSerial) continue;
+        if (other->StructureChanged()) other->Resolve();
+        if (_filter.Allows(body, *other))
+            _contacts->Seed(body, *other, body.collider().isTrigger || other->collider().isTrigger);
+    }
+}
+
+void Physics::HearingChanged(GameObject& object) { object.transform().MarkStructureChanged(); }
+
+void Physics::SkipUnheardContacts(bool skip) {
+    Current()._filter.SkipUnheard(skip);
+    Current().RefreshAll();
+}
+
+void Physics::RefreshAll() {
+    for (auto& body : _bodies) _bullet->Refresh(*body);
 }
 
 void Physics::SyncTransforms() { Current().SyncAll(); }
@@ -88,7 +142,7 @@ void Physics::SyncTransforms() { Current().SyncAll(); }
 
 PhysicsQueries Physics::Queries(int layerMask, QueryTriggerInteraction triggers) {
     // Colliders enabled since the last step may have been placed after they were enabled.
-    for (ColliderBody* body : _fresh) _bullet->Apply(*body, body->Sync());
+    for (ColliderBody* body : _fresh) Sync(*body);
     _fresh.clear();
     return PhysicsQueries(_bullet->CollisionWorld(), QueryFilter{layerMask, triggers});
 }
@@ -115,7 +169,9 @@ std::vector<RaycastHit> Physics::CapsuleCastAll(Vec3 point1, Vec3 point2, float 
 // ---- filters and layers -----------------------------------------------------------------------
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
-    if (ValidLayers(layer1, layer2)) Current()._filter.IgnoreLayers(layer1, layer2, ignore);
+    if (!ValidLayers(layer1, layer2) || GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+    Current()._filter.IgnoreLayers(layer1, layer2, ignore);
+    Current().RefreshAll();
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {

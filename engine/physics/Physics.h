@@ -7,6 +7,7 @@
 #include "engine/core/Mathf.h"
 #include "engine/core/Vec3.h"
 #include "engine/physics/ContactFilter.h"
+#include "engine/physics/ContactMessenger.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
@@ -62,6 +63,22 @@ public:
                                                   QueryTriggerInteraction triggers = QueryTriggerInteraction::Collide);
     static void SyncTransforms();
 
+    // What the last fixed step did, for the benchmarks.
+    struct StepCounts {
+        int pairs = 0;       // overlapping pairs the broadphase holds
+        int manifolds = 0;   // pairs that reached the narrowphase
+        int calls = 0;       // listener calls made
+    };
+    const StepCounts& LastStep() const { return _lastStep; }
+
+    // A listener's hearing changed (see ContactListener::Hearing). Pairs it starts to hear while
+    // already touching go on with a Stay, as if they had been heard all along.
+    static void HearingChanged(GameObject& object);
+    // With false, every allowed pair is computed and told to every listener, heard or not.
+    static void SkipUnheardContacts(bool skip);
+    // Each listener call of the contacts, just before it is made.
+    Event<const ContactMessenger::Delivered&> delivered;
+
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // The pair stays ignored while either collider is disabled, until one of them is destroyed.
@@ -81,6 +98,11 @@ private:
     void Forget(Collider& collider);
     void Step();
     void SyncAll();
+    // After a filter change the broadphase cannot see, so that it looks for every pair again.
+    void RefreshAll();
+    void Sync(ColliderBody& body);
+    // Takes the pairs a body touched at the last step that it now hears as touching since then.
+    void SeedTouching(ColliderBody& body);
     PhysicsQueries Queries(int layerMask, QueryTriggerInteraction triggers);
 
     World& _world;
@@ -90,6 +112,8 @@ private:
     std::vector<std::unique_ptr<ColliderBody>> _bodies;
     std::vector<ColliderBody*> _fresh;  // registered since the last sync
     std::uint32_t _lastSerial = 0;
+    std::uint32_t _lastSteppedSerial = 0;  // bodies up to it took part in the last step
+    StepCounts _lastStep;
 };
 
 }  // namespace petri

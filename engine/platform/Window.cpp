@@ -107,7 +107,13 @@ Window::Opened Window::Open(const WindowSettings& settings) {
     }
     // Without vsync the loop simply runs as fast as it can.
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
-    return {std::unique_ptr<Window>(new Window(window, context)), {}};
+    const auto finish = DrawsNowhere() ? reinterpret_cast<FinishFn>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    return {std::unique_ptr<Window>(new Window(window, context, finish)), {}};
+}
+
+void Window::Swap() {
+    if (_finish) _finish();
+    SDL_GL_SwapWindow(_window);
 }
 
 Window::~Window() {

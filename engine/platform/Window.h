@@ -36,15 +36,19 @@ public:
     int PixelWidth() const;
     int PixelHeight() const;
     float PixelsPerPoint() const;
-    void Swap() { SDL_GL_SwapWindow(_window); }
+    // Shows the frame; drawing nowhere, waits for it instead, as no swap ever retires the queued frames.
+    void Swap();
     // Tells the current world's Screen the drawable size, density and refresh rate.
     void UpdateScreen() const;
 
 private:
-    Window(SDL_Window* window, SDL_GLContext context) : _window(window), _context(context) {}
+    using FinishFn = void (*)();
+    Window(SDL_Window* window, SDL_GLContext context, FinishFn finish)
+        : _window(window), _context(context), _finish(finish) {}
 
     SDL_Window* _window;
     SDL_GLContext _context;
+    FinishFn _finish;  // set when drawing nowhere
 };
 
 }  // namespace petri

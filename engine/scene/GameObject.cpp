@@ -46,6 +46,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFn
     c._gameObject = this;
     c._clone = clone;
     _components.push_back(std::move(component));
+    _transform->MarkStructureChanged();
     detail::OnComponentAdded(c);
 }
 

@@ -14,11 +14,11 @@ Transform::~Transform() = default;
 
 Vec3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
 
-void Transform::SetPosition(Vec3 p) { _localPosition = _parent ? _parent->InverseTransformPoint(p) : p; }
+void Transform::SetPosition(Vec3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
 Quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
 
-void Transform::SetRotation(Quat q) { _localRotation = _parent ? _parent->Rotation().Inverse() * q : q; }
+void Transform::SetRotation(Quat q) { SetLocalRotation(_parent ? _parent->Rotation().Inverse() * q : q); }
 
 Vec3 Transform::LossyScale() const { return _parent ? Vec3::Scale(_parent->LossyScale(), _localScale) : _localScale; }
 
@@ -48,6 +48,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    MarkPoseChanged();
+    MarkStructureChanged();
     if (worldPositionStays) {
         SetPosition(position);
         SetRotation(rotation);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -18,13 +19,22 @@ public:
     virtual std::unique_ptr<Transform> CloneTransform() const { return std::make_unique<Transform>(*this); }
 
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        MarkPoseChanged();
+    }
     Quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quat q) { _localRotation = q; }
+    void SetLocalRotation(Quat q) {
+        _localRotation = q;
+        MarkPoseChanged();
+    }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        MarkPoseChanged();
+    }
     Vec3 LocalEulerAngles() const { return _localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { _localRotation = Quat::Euler(e); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 p);
@@ -50,7 +60,7 @@ public:
 
     void Translate(Vec3 worldDelta) { SetPosition(Position() + worldDelta); }
     // Rotates by Euler angles about the local axes.
-    void Rotate(Vec3 eulerDegrees) { _localRotation = _localRotation * Quat::Euler(eulerDegrees); }
+    void Rotate(Vec3 eulerDegrees) { SetLocalRotation(_localRotation * Quat::Euler(eulerDegrees)); }
     void LookAt(Vec3 worldTarget, Vec3 up = Vec3::Up());
 
     Transform* Parent() const { return _parent; }
@@ -69,6 +79,15 @@ public:
     void SetAsLastSibling();
     void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+    // Stamps from one clock, so a cache over a chain of transforms can tell whether anything on it
+    // changed since it last looked: the local pose (or the parent), and the object's make-up (its
+    // components, layer or parent).
+    std::uint64_t PoseStamp() const { return _poseStamp; }
+    std::uint64_t StructureStamp() const { return _structureStamp; }
+    static std::uint64_t Clock() { return _clock; }
+    void MarkPoseChanged() { _poseStamp = ++_clock; }
+    void MarkStructureChanged() { _structureStamp = ++_clock; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -79,6 +98,9 @@ private:
     Vec3 _localScale = Vec3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    std::uint64_t _poseStamp = ++_clock;
+    std::uint64_t _structureStamp = _poseStamp;
+    static inline std::uint64_t _clock = 0;
 };
 
 }  // namespace petri

@@ -389,6 +389,7 @@ void World::DestroyComponentNow(Component& c) {
     Disable(c);
     if (c._awoken) c.OnDestroy();
     std::erase_if(go._components, [&c](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
+    go.transform().MarkStructureChanged();
 }
 
 void World::DestroyScene(Scene& scene) {

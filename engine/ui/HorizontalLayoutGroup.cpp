@@ -3,9 +3,17 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace petri {
+
+void HorizontalLayoutGroup::OnEnable() { World::Instance().Service<UiSystem>().Register(*this); }
+
+void HorizontalLayoutGroup::OnDisable() {
+    if (auto* ui = World::Instance().FindService<UiSystem>()) ui->Unregister(*this);
+}
 
 void HorizontalLayoutGroup::RebuildNow() {
     auto* group = dynamic_cast<RectTransform*>(&transform());

@@ -11,9 +11,11 @@ class RectTransform;
 // placed by `childAlignment`. Children keep their own sizes unless it controls them: a controlled
 // width grows to share the free space when force-expanded; a controlled height fills the padding.
 // Uncontrolled force-expanded children get equal shares of the free space as slots to sit in.
-// The interface rebuilds every group each frame; RebuildNow does it at once.
+// The interface rebuilds every enabled group in a canvas each frame; RebuildNow does it at once.
 class HorizontalLayoutGroup : public FieldComponent<HorizontalLayoutGroup> {
 public:
+    void OnEnable() override;
+    void OnDisable() override;
     void RebuildNow();
 
     const RectOffset& Padding() const { return _padding; }

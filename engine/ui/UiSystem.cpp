@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
@@ -30,12 +31,26 @@ void UiSystem::Register(Canvas& canvas) {
 
 void UiSystem::Unregister(Canvas& canvas) { std::erase(_canvases, &canvas); }
 
+void UiSystem::Register(HorizontalLayoutGroup& group) {
+    if (std::find(_layoutGroups.begin(), _layoutGroups.end(), &group) == _layoutGroups.end()) _layoutGroups.push_back(&group);
+}
+
+void UiSystem::Unregister(HorizontalLayoutGroup& group) { std::erase(_layoutGroups, &group); }
+
 void UiSystem::ProcessPointers() {
     if (_pending.empty()) return;
-    Layout();
     const auto samples = std::move(_pending);
     _pending.clear();
-    for (const PointerSample& sample : samples) _dispatcher.Dispatch(sample, Raycast(sample.position));
+    bool laidOut = false;
+    for (const PointerSample& sample : samples) {
+        // Only a press or a release asks what lies under the pointer; a move goes to what it pressed.
+        GameObject* hit = nullptr;
+        if (sample.action != PointerAction::Move) {
+            if (!std::exchange(laidOut, true)) Layout();
+            hit = Raycast(sample.position);
+        }
+        _dispatcher.Dispatch(sample, hit);
+    }
 }
 
 void UiSystem::Layout() {
@@ -43,15 +58,21 @@ void UiSystem::Layout() {
         if (!canvas->IsRootCanvas()) continue;
         canvas->ApplyScreen();
         canvas->rectTransform()->ApplyLayout();
-        RebuildLayoutGroups(canvas->transform());
     }
+    RebuildLayoutGroups();
 }
 
-void UiSystem::RebuildLayoutGroups(const Transform& node) const {
-    if (!node.gameObject().ActiveSelf()) return;
-    for (HorizontalLayoutGroup* group : node.gameObject().GetComponents<HorizontalLayoutGroup>())
-        if (group->Enabled()) group->RebuildNow();
-    for (const Transform* child : node.Children()) RebuildLayoutGroups(*child);
+void UiSystem::RebuildLayoutGroups() const {
+    // Outer groups first: an inner group lines up children whose size the outer one may set.
+    std::vector<std::pair<int, HorizontalLayoutGroup*>> byDepth;
+    for (HorizontalLayoutGroup* group : _layoutGroups) {
+        if (!group->gameObject().GetComponentInParent<Canvas>()) continue;
+        int depth = 0;
+        for (const Transform* t = group->transform().Parent(); t; t = t->Parent()) ++depth;
+        byDepth.emplace_back(depth, group);
+    }
+    std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [depth, group] : byDepth) group->RebuildNow();
 }
 
 const DrawList2D& UiSystem::BuildDrawList() {

@@ -11,6 +11,7 @@ namespace petri {
 
 class Canvas;
 class Graphic;
+class HorizontalLayoutGroup;
 
 // The interface of a world: lays the canvases out on the screen, delivers pointer input to their
 // elements and draws them into a DrawList2D for the renderer, which draws it over the scene.
@@ -23,8 +24,12 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // The enabled layout groups, so a frame's layout finds them without a walk over every element.
+    void Register(HorizontalLayoutGroup& group);
+    void Unregister(HorizontalLayoutGroup& group);
 
-    // Delivers the pointer steps received since the last call, each to what lies under it then.
+    // Delivers the pointer steps received since the last call: a press or release to what lies
+    // under it then, a move to what it pressed.
     // The world's render hook runs it every frame.
     void ProcessPointers();
     // Fits the canvases to the screen and places their trees, layout groups included.
@@ -45,12 +50,13 @@ private:
 
     std::vector<Entry> CollectInDrawOrder() const;
     void Collect(const Transform& node, float alpha, bool raycasts, std::vector<Entry>& out) const;
-    void RebuildLayoutGroups(const Transform& node) const;
+    void RebuildLayoutGroups() const;
 
     World& _world;
     Event<>::Key _renderKey;
     Event<const PointerSample&>::Key _pointerKey;
     std::vector<Canvas*> _canvases;  // in order of enabling
+    std::vector<HorizontalLayoutGroup*> _layoutGroups;
     std::vector<PointerSample> _pending;
     PointerDispatcher _dispatcher;
     DrawList2D _drawList;

@@ -66,7 +66,7 @@ void Enemy::TakeDamage(float damage) {
     if (damage <= 0) return;
     _health -= damage;
     if (_health <= 0 && !_isDead) {
-        _isRecruited = false;
+        SetRecruited(false);
         if (_healthBar) _healthBar->Recruit(false);
         SetOutline(false, Color::Clear());
         _recruitedCoroutine = {};
@@ -131,7 +131,7 @@ void Enemy::Recruit(float duration, float damage, Color color) {
 
 Routine Enemy::RecruitRoutine(float duration, float damage, Color color) {
     SetOutline(true, color);
-    _isRecruited = true;
+    SetRecruited(true);
     if (_healthBar) _healthBar->Recruit(true);
     const float start = Time::Seconds();
     Ref<Enemy> victim = FirstEnemyInRange(kRecruitVictimRange);
@@ -143,10 +143,22 @@ Routine Enemy::RecruitRoutine(float duration, float damage, Color color) {
     co_await NextFrame();
     _recruitedCoroutine = {};
     _target = _poolManager ? _poolManager->Target() : nullptr;
-    _isRecruited = false;
+    SetRecruited(false);
     if (_healthBar) _healthBar->Recruit(false);
     SetOutline(false, color);
     TakeDamage(damage);
+}
+
+void Enemy::SetRecruited(bool recruited) {
+    if (_isRecruited == recruited) return;
+    _isRecruited = recruited;
+    Physics::HearingChanged(gameObject());
+}
+
+ContactHearing Enemy::Hearing() const {
+    // No car lives on the enemy layer (the content's tests hold it to that).
+    static const int enemyLayer = Physics::NameToLayer("Enemy");
+    return {kTriggerEnter | kCollisionEnter, _isRecruited ? ~0u : ~LayerBit(enemyLayer)};
 }
 
 bool Enemy::TryMove(Vec3, Vec3& outReflection) {

@@ -72,6 +72,8 @@ public:
     virtual void Move() {}
     // One step of a push: false, with the direction to go on in, while a wall bounce is pending.
     virtual bool TryMove(Vec3 direction, Vec3& reflection);
+    // An enemy acts on touching a car; on touching another enemy only while it is recruited.
+    ContactHearing Hearing() const override;
     void OnTriggerEnter(Collider& other) override;
     void OnCollisionEnter(const Collision& collision) override;
     virtual void Attack(Wagon& wagon);
@@ -141,6 +143,7 @@ protected:
     float _baseSpeed = 0.0f;
 
 private:
+    void SetRecruited(bool recruited);
     void RotateForwardToward(Vec3 direction);
     void OnPushedEnd();
     Routine FreezeRoutine(float duration);

@@ -19,6 +19,7 @@ public:
 
     // Takes the nearest enemy up the parent chain when none is set.
     void Awake() override;
+    ContactHearing Hearing() const override { return {kCollisionEnter}; }
     void OnCollisionEnter(const Collision& collision) override;
 
     Ref<Enemy> enemy;

@@ -79,6 +79,8 @@ public:
 
     petri::WagonManager* WagonManager() const { return _wagonManager.Get(); }
     EnemyPoolManager* PoolManager() const { return _poolManager; }
+    // The loose coins of the level.
+    petri::CoinHolder* LooseCoins() const { return _coinHolder.Get(); }
     petri::LevelManager* LevelManager() const { return _levelManager; }
     RectTransform* HealthPanelRect() const { return _healthPanelRect.Get(); }
     petri::TrainController* TrainController() const { return _trainController.Get(); }

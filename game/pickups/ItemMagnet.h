@@ -17,6 +17,7 @@ public:
     }
 
     void Start() override;
+    ContactHearing Hearing() const override { return {kTriggerEnter | kTriggerStay}; }
     void OnTriggerEnter(Collider& other) override { Pull(other); }
     void OnTriggerStay(Collider& other) override { Pull(other); }
 

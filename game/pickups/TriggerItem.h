@@ -25,6 +25,7 @@ public:
     // What the touching car gets.
     virtual void Action(Wagon& wagon) = 0;
 
+    ContactHearing Hearing() const override { return {kTriggerEnter}; }
     void OnTriggerEnter(Collider& other) override;
 
     ObjectPoolController* objectPool = nullptr;

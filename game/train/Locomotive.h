@@ -43,6 +43,7 @@ public:
     void ToggleGodMode() { _canTakeDamage = !_canTakeDamage; }
 
     // Any solid contact turns the train away from the arena's edge.
+    ContactHearing Hearing() const override { return {kTriggerEnter | kCollisionEnter}; }
     void OnCollisionEnter(const Collision& collision) override;
 
     TrailsController* Trails() const { return _trailsController.Get(); }

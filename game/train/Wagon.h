@@ -61,6 +61,7 @@ public:
     petri::Collider* Collider() const { return _collider.Get(); }
     WagonModule* Module() const { return _wagonModule.Get(); }
 
+    ContactHearing Hearing() const override { return {kTriggerEnter}; }
     void OnTriggerEnter(petri::Collider& other) override { Attack(other); }
 
     // Invoked first thing when the car dies.

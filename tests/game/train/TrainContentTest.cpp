@@ -5,6 +5,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -56,6 +57,20 @@ TEST(TrainContentTest, EachLocomotiveCarriesItsModelCollidersAndOwnLook) {
         looks.insert(Look(root));
     }
     EXPECT_EQ(looks.size(), 3u);
+}
+
+// Germs do not listen to the enemy layer unless recruited, so a car there would go unattacked.
+TEST(TrainContentTest, NoCarLivesOnTheEnemyLayer) {
+    World world;
+    LoadTrainTemplates();
+    const int enemy = Physics::NameToLayer("Enemy");
+    int cars = 0;
+    for (const auto& object : world.Templates().Objects()) {
+        if (!object->GetComponent<Wagon>()) continue;
+        ++cars;
+        EXPECT_NE(object->Layer(), enemy) << object->Name();
+    }
+    EXPECT_GE(cars, 4);
 }
 
 TEST(TrainContentTest, TheWagonBodyIsATouchableCar) {
