@@ -63,7 +63,10 @@ void ProgressSanitizer::ApplyTrain(GameData& record, const ProgressLimits& limit
         levels.resize(types.size(), 1);
     }
     for (std::size_t i = 0; i < types.size();) {
-        const std::string at = "[" + std::to_string(i) + "]";
+        // Built in steps: GCC 12 misreads a literal joined to a temporary (-Wrestrict) in optimised builds.
+        std::string at = "[";
+        at += std::to_string(i);
+        at += "]";
         const auto kind = limits.wagonLevels.find(types[i]);
         if (kind == limits.wagonLevels.end()) {
             Report("WagonTypes" + at, std::to_string(static_cast<int>(types[i])), "no wagon");
