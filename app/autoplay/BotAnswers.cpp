@@ -22,6 +22,7 @@
 #include "game/level/SceneController.h"
 #include "game/level/TutorialIntro.h"
 #include "game/menu/SelectLocomotivePopup.h"
+#include "game/modules/RangedWeapon.h"
 #include "game/menu/SwipeController.h"
 #include "game/menu/UnlockPopup.h"
 #include "game/menu/UpgradeCard.h"
@@ -72,12 +73,22 @@ bool AnyCar(Accepts accepts) {
            std::any_of(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), accepts);
 }
 
-bool Fights(WagonType kind) {
+const DataWagon* RecordOf(WagonType kind) {
     const auto* database = Content::Instance().Find<WagonDatabase>("Wagons");
-    if (!database) return true;
+    if (!database) return nullptr;
     for (const DataWagon* wagon : database->DataWagons)
-        if (wagon && wagon->WagonType == kind) return WagonDatabase::CanDealDamage(*wagon);
-    return true;
+        if (wagon && wagon->WagonType == kind) return wagon;
+    return nullptr;
+}
+
+bool Fights(WagonType kind) {
+    const DataWagon* wagon = RecordOf(kind);
+    return !wagon || WagonDatabase::CanDealDamage(*wagon);
+}
+
+bool Shoots(WagonType kind) {
+    const DataWagon* wagon = RecordOf(kind);
+    return wagon && wagon->Prefab && wagon->Prefab.Root().GetComponentInChildren<RangedWeapon>(true);
 }
 
 int Cars() {
@@ -94,6 +105,12 @@ bool IsNew(const LvlUpUIButton& offer) {
     const std::optional<WagonType> kind = KindOf(offer);
     return kind && !AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind; }) &&
            (Fights(*kind) || Cars() >= 2);
+}
+
+// A level starts with an empty train, and the bot keeps away from crowds: its first car shoots from afar.
+bool FirstGun(const LvlUpUIButton& offer) {
+    const std::optional<WagonType> kind = KindOf(offer);
+    return kind && Cars() == 0 && Shoots(*kind);
 }
 
 // Two cars of one kind and level merge into one of the next level.
@@ -174,7 +191,7 @@ RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
         if (_behaviour == BotBehaviour::Idle) return Area(offers.front()->Button.Get());
         // A merge makes a stronger car; otherwise a kind the train lacks widens what it can do.
         std::vector<LvlUpUIButton*> preferred;
-        for (bool (*wanted)(const LvlUpUIButton&) : {&Merges, &IsNew}) {
+        for (bool (*wanted)(const LvlUpUIButton&) : {&Merges, &FirstGun, &IsNew}) {
             std::copy_if(offers.begin(), offers.end(), std::back_inserter(preferred),
                          [wanted](const LvlUpUIButton* offer) { return wanted(*offer); });
             if (!preferred.empty()) break;

@@ -148,6 +148,23 @@ TEST_F(BotAnswersTest, TheIdleBotTakesTheFirstOfferAndTheSteadyOneReRollsOnceWhe
     EXPECT_NE(std::find(offers.begin(), offers.end(), taken), offers.end()) << "no re-roll it cannot pay";
 }
 
+TEST_F(BotAnswersTest, AnEmptyTrainTakesAGunBeforeAnyNewKindThatFightsUpClose) {
+    auto& shop = Popup<LevelUpPopup>("LevelUpPopup");
+    shop.gameObject().SetActive(true);
+    const std::pair<const char*, const char*> slots[] = {
+        {"Panel/Offers/Slot0", "MACE"}, {"Panel/Offers/Slot1", "HEALER"}, {"Panel/Offers/Slot2", "TURRET"}};
+    for (const auto& [slot, name] : slots) {
+        auto* offer = Part(shop, slot)->gameObject().GetComponent<LvlUpUIButton>();
+        offer->Button->SetInteractable(true);
+        offer->Name->SetText(name);
+    }
+    world.Frame(kFrame);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        BotAnswers bot(seed, BotBehaviour::Steady);
+        EXPECT_EQ(bot.Next(world), Part(shop, "Panel/Offers/Slot2")) << seed;
+    }
+}
+
 TEST_F(BotAnswersTest, TheAnswerIsATapThatThePopupHears) {
     auto& revive = Popup<RevivePopup>("RevivePopup");
     int accepted = 0;
