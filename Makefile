@@ -1,11 +1,13 @@
 # The two commands: `make run` and `make test`. Both install what is missing first.
 # `make fuzz` (not part of `make test`) runs the libFuzzer targets, FUZZ_SECONDS each.
+# `make balance` (not part of `make test`) plays the campaign for SEEDS seeds, one game per core.
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 ARGS ?=
+SEEDS ?= 16
 
-.PHONY: run test bench fuzz build deps clean
+.PHONY: run test bench fuzz balance build deps clean
 
 deps:
 	@bash scripts/deps.sh
@@ -30,6 +32,11 @@ bench: build
 
 fuzz:
 	@JOBS=$(JOBS) bash scripts/fuzz.sh
+
+# Debian's python, the one Debian's matplotlib installs into.
+balance: build
+	@bash scripts/deps.sh balance
+	@/usr/bin/python3 scripts/balance.py $(RELEASE_DIR)/app/petri-express build/balance --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
 	rm -rf build

@@ -81,6 +81,7 @@ void Application::CreateBot() {
     AutoplayBot::Settings settings;
     settings.levels = _options.levels.value_or(1);
     settings.seed = _options.seed;
+    settings.behaviour = _options.bot;
     settings.progressBar = isatty(STDERR_FILENO) != 0;
     _bot = &GameObject::Create("AutoplayBot").AddComponent<AutoplayBot>(settings);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <sstream>
+#include <utility>
 
 namespace petri {
 namespace {
@@ -81,6 +82,19 @@ bool ReadWindowSize(const std::string& text, Options& o) {
     return true;
 }
 
+const std::pair<const char*, BotBehaviour> kBotBehaviours[] = {{"steady", BotBehaviour::Steady},
+                                                                {"idle", BotBehaviour::Idle}};
+
+CLI::Validator BotBehaviourName() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            for (const auto& [name, behaviour] : kBotBehaviours)
+                if (text == name) return {};
+            return "\"" + text + "\" is no bot behaviour (steady or idle)";
+        },
+        "steady|idle");
+}
+
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -95,6 +109,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     auto* levelsOpt = cli.add_option("--levels", levels, "With --autoplay: stop after this many finished levels")
                           ->check(WholeNumberIn(1, 1000000000))
                           ->needs(autoplayOpt);
+    std::string bot = "steady";
+    cli.add_option("--bot", bot, "With --autoplay: steady (steers, shops for its train, buys upgrades) or idle "
+                                 "(never steers, takes the first offer)")
+        ->check(BotBehaviourName())
+        ->needs(autoplayOpt);
     cli.add_option("--seed", o.seed, "Seed of the game's randomness (same seed, same run)")
         ->check(WholeNumberIn(0, std::numeric_limits<std::uint32_t>::max()));
     cli.add_option("--data-dir", o.dataDir, "Folder for the progress file, preferences and analytics")
@@ -125,6 +144,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return {std::nullopt, 2,
                 "petri-express: --window-size " + windowSize + ": expected WIDTHxHEIGHT with each side from " +
                     std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) + ", e.g. 720x1600\n"};
+    for (const auto& [name, behaviour] : kBotBehaviours)
+        if (bot == name) o.bot = behaviour;
     if (!o.screenshot.empty() && !o.frames)
         return {std::nullopt, 2, "petri-express: --screenshot needs --frames N\n"};
     if (!o.screenshot.empty() && o.headless)

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/BotBehaviour.h"
+
 namespace petri {
 
 // The command line of petri-express.
 struct Options {
     bool headless = false;
     bool autoplay = false;
+    BotBehaviour bot = BotBehaviour::Steady;
     std::optional<int> frames;   // stop after this many frames
     std::optional<int> levels;   // autoplay: stop after this many finished levels
     std::uint32_t seed = 1;

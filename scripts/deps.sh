@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those missing, with one update and one install.
-# `deps.sh fuzz` adds the clang toolchain that only the fuzzing build uses.
+# `deps.sh fuzz` adds the clang toolchain that only the fuzzing build uses; `deps.sh balance` adds
+# matplotlib for the balance report's plots.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+if [ "${1:-}" = balance ]; then
+  packages+=(python3-matplotlib)
 fi
 
 missing=()

@@ -36,7 +36,7 @@ AutoplayBot::AutoplayBot(Settings settings)
     : _settings(settings),
       _presser(kTapFinger),
       _finger(kSteeringFinger),
-      _answers(settings.seed),
+      _answers(settings.seed, settings.behaviour),
       _reporter([this](const std::string& line) { OnResult(line); }),
       _progress(*settings.messages, settings.progressBar, settings.levels) {}
 
@@ -90,6 +90,12 @@ void AutoplayBot::Update() {
 
 void AutoplayBot::Steer(SceneController& level) {
     TrainController* train = level.TrainController();
+    if (_settings.behaviour == BotBehaviour::Idle) {
+        // It only touches the centred stick to close the hint that holds the train, and never turns.
+        if (train && train->joystick && !level.CanMove) _finger.Steer(*train->joystick, {});
+        else _finger.Lift();
+        return;
+    }
     const auto view = SteeringViewReader::Read(World::Instance(), level);
     if (!train || !train->joystick || !view) {
         _finger.Lift();

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/autoplay/BotAnswers.h"
+#include "app/autoplay/BotBehaviour.h"
 #include "app/autoplay/BotPresser.h"
 #include "app/autoplay/JoystickFinger.h"
 #include "app/autoplay/LevelResultReporter.h"
@@ -25,6 +26,7 @@ public:
     struct Settings {
         int levels = 1;
         std::uint32_t seed = 1;
+        BotBehaviour behaviour = BotBehaviour::Steady;
         // Game seconds one scene may take before the run counts as stuck.
         double patience = 15 * 60;
         std::ostream* results = &std::cout;   // the JSON lines

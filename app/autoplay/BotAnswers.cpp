@@ -13,15 +13,25 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/assets/Content.h"
 #include "game/ads/AdScreen.h"
+#include "game/core/DataLocomotive.h"
+#include "game/core/WagonDatabase.h"
+#include "game/core/WagonShopData.h"
+#include "game/data/LocalStorage.h"
 #include "game/level/SceneController.h"
 #include "game/level/TutorialIntro.h"
+#include "game/menu/SelectLocomotivePopup.h"
+#include "game/modules/RangedWeapon.h"
 #include "game/menu/SwipeController.h"
 #include "game/menu/UnlockPopup.h"
+#include "game/menu/UpgradeCard.h"
+#include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
 #include "game/ui/LevelUpPopup.h"
 #include "game/ui/LosePopup.h"
 #include "game/ui/PausePopup.h"
+#include "game/ui/RewardMultiplier.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 
@@ -63,16 +73,62 @@ bool AnyCar(Accepts accepts) {
            std::any_of(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), accepts);
 }
 
-// A kind the train does not carry yet.
+const DataWagon* RecordOf(WagonType kind) {
+    const auto* database = Content::Instance().Find<WagonDatabase>("Wagons");
+    if (!database) return nullptr;
+    for (const DataWagon* wagon : database->DataWagons)
+        if (wagon && wagon->WagonType == kind) return wagon;
+    return nullptr;
+}
+
+bool Fights(WagonType kind) {
+    const DataWagon* wagon = RecordOf(kind);
+    return !wagon || WagonDatabase::CanDealDamage(*wagon);
+}
+
+bool Shoots(WagonType kind) {
+    const DataWagon* wagon = RecordOf(kind);
+    return wagon && wagon->Prefab && wagon->Prefab.Root().GetComponentInChildren<RangedWeapon>(true);
+}
+
+int Cars() {
+    const SceneController* level = SceneController::Instance();
+    const TrainController* train = level ? level->TrainController() : nullptr;
+    if (!train) return 0;
+    const auto isCar = [](const Wagon* car) { return !dynamic_cast<const Locomotive*>(car); };
+    return static_cast<int>(std::count_if(train->Wagons().begin(), train->Wagons().end(), isCar) +
+                            std::count_if(train->DestroyedWagons().begin(), train->DestroyedWagons().end(), isCar));
+}
+
+// A kind the train does not carry yet; a car that deals no damage only once two others guard it.
 bool IsNew(const LvlUpUIButton& offer) {
     const std::optional<WagonType> kind = KindOf(offer);
-    return kind && !AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind; });
+    return kind && !AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind; }) &&
+           (Fights(*kind) || Cars() >= 2);
+}
+
+// A level starts with an empty train, and the bot keeps away from crowds: its first car shoots from afar.
+bool FirstGun(const LvlUpUIButton& offer) {
+    const std::optional<WagonType> kind = KindOf(offer);
+    return kind && Cars() == 0 && Shoots(*kind);
 }
 
 // Two cars of one kind and level merge into one of the next level.
 bool Merges(const LvlUpUIButton& offer) {
     const std::optional<WagonType> kind = KindOf(offer);
     return kind && AnyCar([kind](const Wagon* car) { return car->WagonType() == *kind && car->WagonLevel() == 1; });
+}
+
+int Money() {
+    const auto& record = LocalStorage::GameData();
+    return record ? record->Money() : 0;
+}
+
+// Coins kept back in the menu: enough for every shop stage's threshold, so upgrades never lock the offers.
+int ShopReserve() {
+    const auto* shop = Content::Instance().Find<WagonShopData>("WagonShop");
+    if (!shop || shop->WagonCostsOnStage.empty()) return 0;
+    return *std::max_element(shop->WagonCostsOnStage.begin(), shop->WagonCostsOnStage.end());
 }
 
 }  // namespace
@@ -87,11 +143,15 @@ RectTransform* BotAnswers::Next(World& world) {
     if (!revive) _offer.Reset();
     else if (RectTransform* answer = ReviveAnswer(*revive)) return answer;
 
+    if (RectTransform* claim = MultiplierAnswer(world)) return claim;
     if (RectTransform* home = ButtonOf<WinPopup>(world, "_homeBtn")) return home;
     if (RectTransform* home = ButtonOf<LosePopup>(world, "_homeBtn")) return home;
 
     LevelUpPopup* shop = world.FindObjectOfType<LevelUpPopup>();
-    if (!shop) _shopIdleSince.reset();
+    if (!shop) {
+        _shopIdleSince.reset();
+        _reRolls = 0;
+    }
     else if (RectTransform* answer = ShopAnswer(*shop)) return answer;
 
     if (RectTransform* next = IntroductionAnswer(world)) return next;
@@ -128,13 +188,16 @@ RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
         if (Usable(offer->Button.Get())) offers.push_back(offer);
     if (!offers.empty()) {
         _shopIdleSince.reset();
-        // Every kind gets played and merged: a kind the train lacks first, then one that merges.
+        if (_behaviour == BotBehaviour::Idle) return Area(offers.front()->Button.Get());
+        // A merge makes a stronger car; otherwise a kind the train lacks widens what it can do.
         std::vector<LvlUpUIButton*> preferred;
-        for (bool (*wanted)(const LvlUpUIButton&) : {&IsNew, &Merges}) {
+        for (bool (*wanted)(const LvlUpUIButton&) : {&Merges, &FirstGun, &IsNew}) {
             std::copy_if(offers.begin(), offers.end(), std::back_inserter(preferred),
                          [wanted](const LvlUpUIButton* offer) { return wanted(*offer); });
             if (!preferred.empty()) break;
         }
+        if (preferred.empty())
+            if (RectTransform* roll = ReRollAnswer(popup)) return roll;
         const auto& pool = preferred.empty() ? offers : preferred;
         return Area(pool[static_cast<std::size_t>(_random.Next(static_cast<int>(pool.size())))]->Button.Get());
     }
@@ -143,6 +206,31 @@ RectTransform* BotAnswers::ShopAnswer(LevelUpPopup& popup) {
     RectTransform* skip = IfUsable(FieldRef<Button>(popup, "_skipButton"));
     if (skip) _shopIdleSince.reset();  // the next appearance waits afresh
     return skip;
+}
+
+// The steady bot claims a win's multiplier once; the advertisement answers for it.
+RectTransform* BotAnswers::MultiplierAnswer(World& world) {
+    WinPopup* win = world.FindObjectOfType<WinPopup>();
+    if (!win) _claimed.Reset();
+    if (!win || _behaviour != BotBehaviour::Steady || _claimed == win) return nullptr;
+    RewardMultiplier* multiplier = FieldRef<RewardMultiplier>(*win, "_rewardMultiplier");
+    RectTransform* claim = multiplier ? IfUsable(multiplier->ClaimButton()) : nullptr;
+    if (claim) _claimed = win;
+    return claim;
+}
+
+// Worth it when nothing on offer fits the train and the offers drawn next stay affordable.
+RectTransform* BotAnswers::ReRollAnswer(LevelUpPopup& popup) {
+    if (_reRolls >= kReRollsPerShop) return nullptr;
+    const int* cost = FieldValue<int>(popup, "_rollCost");
+    const auto* const* shop = FieldValue<const WagonShopData*>(popup, "shopData");
+    const auto& record = LocalStorage::GameData();
+    if (!cost || !record) return nullptr;
+    const int stagePrice = shop && *shop ? (*shop)->GetCostByStage(record->CurrentWave) : 0;
+    if (Money() - *cost < stagePrice) return nullptr;
+    RectTransform* roll = IfUsable(FieldRef<Button>(popup, "_reRollButton"));
+    if (roll) ++_reRolls;
+    return roll;
 }
 
 RectTransform* BotAnswers::IntroductionAnswer(World& world) {
@@ -156,7 +244,39 @@ RectTransform* BotAnswers::IntroductionAnswer(World& world) {
 RectTransform* BotAnswers::MenuAnswer(World& world) {
     if (world.ActiveScene().Index() != 0) return nullptr;
     SwipeController* start = world.FindObjectOfType<SwipeController>();
-    return start && start->IsActiveAndEnabled() ? Area(start) : nullptr;
+    if (!start || !start->IsActiveAndEnabled()) return nullptr;
+    if (_behaviour == BotBehaviour::Steady) {
+        if (SelectLocomotivePopup* popup = world.FindObjectOfType<SelectLocomotivePopup>())
+            if (RectTransform* other = LocomotiveAnswer(*popup)) return other;
+        if (RectTransform* upgrade = UpgradeAnswer(world)) return upgrade;
+    }
+    return Area(start);
+}
+
+// The locomotive unlocked last is the one the bot drives.
+RectTransform* BotAnswers::LocomotiveAnswer(SelectLocomotivePopup& popup) {
+    const auto* locomotives = FieldValue<std::vector<const DataLocomotive*>>(popup, "_dataLocomotives");
+    const auto& record = LocalStorage::GameData();
+    if (!locomotives || !record) return nullptr;
+    int newest = 0;
+    for (std::size_t i = 0; i < locomotives->size(); ++i) {
+        const DataLocomotive* data = (*locomotives)[i];
+        if (data && record->LevelNum >= data->UnlocksAfterLevel) newest = static_cast<int>(i);
+    }
+    if (popup.CurrentLocomotive() < newest) return IfUsable(FieldRef<Button>(popup, "_rightButton"));
+    if (popup.CurrentLocomotive() > newest) return IfUsable(FieldRef<Button>(popup, "_leftButton"));
+    return nullptr;
+}
+
+// The cheapest upgrade of the shown locomotive that leaves the shop's reserve.
+RectTransform* BotAnswers::UpgradeAnswer(World& world) {
+    const int spare = Money() - ShopReserve();
+    UpgradeCard* cheapest = nullptr;
+    for (UpgradeCard* card : world.FindObjectsOfType<UpgradeCard>()) {
+        if (card->isMaxed() || card->CurrentPrice() > spare || !Usable(FieldRef<Button>(*card, "_cardButton"))) continue;
+        if (!cheapest || card->CurrentPrice() < cheapest->CurrentPrice()) cheapest = card;
+    }
+    return cheapest ? Area(FieldRef<Button>(*cheapest, "_cardButton")) : nullptr;
 }
 
 }  // namespace petri

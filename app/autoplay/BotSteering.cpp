@@ -16,17 +16,20 @@ float Closeness(float gap, float distance) { return std::clamp((distance - gap) 
 }  // namespace
 
 Vec2 BotSteering::Direction(const SteeringView& view) {
-    return (TowardNearestCoin(view) + OffWalls(view) + AwayFromCrowd(view)).Normalized();
+    // With no coin to take, the last germs of a wave are hunted down, or the wave never ends.
+    const Vec2 goal = view.coins.empty() ? TowardNearest(view.locomotive, view.enemies)
+                                         : TowardNearest(view.locomotive, view.coins);
+    return (goal + OffWalls(view) + AwayFromCrowd(view)).Normalized();
 }
 
-Vec2 BotSteering::TowardNearestCoin(const SteeringView& view) {
+Vec2 BotSteering::TowardNearest(Vec2 from, const std::vector<Vec2>& points) {
     float nearest = std::numeric_limits<float>::max();
     Vec2 toward;
-    for (const Vec2 coin : view.coins) {
-        const float distance = (coin - view.locomotive).SqrMagnitude();
+    for (const Vec2 point : points) {
+        const float distance = (point - from).SqrMagnitude();
         if (distance >= nearest) continue;
         nearest = distance;
-        toward = (coin - view.locomotive).Normalized();
+        toward = (point - from).Normalized();
     }
     return toward;
 }

@@ -14,8 +14,8 @@ struct SteeringView {
     std::vector<Vec2> enemies;
 };
 
-// Where a sensible player would push the stick: toward the nearest coin, off walls that are close
-// and away from a crowd of enemies that is close.
+// Where a sensible player would push the stick: toward the nearest coin (the nearest enemy when no
+// coin lies about), off walls that are close and away from a crowd of enemies that is close.
 class BotSteering {
 public:
     static constexpr float kWallDistance = 3;
@@ -25,7 +25,7 @@ public:
     static Vec2 Direction(const SteeringView& view);
 
 private:
-    static Vec2 TowardNearestCoin(const SteeringView& view);
+    static Vec2 TowardNearest(Vec2 from, const std::vector<Vec2>& points);
     static Vec2 OffWalls(const SteeringView& view);
     static Vec2 AwayFromCrowd(const SteeringView& view);
 };

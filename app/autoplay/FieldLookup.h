@@ -37,4 +37,32 @@ T* FieldRef(Owner& owner, std::string_view name) {
     return lookup.Found();
 }
 
+// A named plain field of the component (a number, a list of records); null when it has no such field.
+template <class Value>
+class FieldValueLookup {
+public:
+    explicit FieldValueLookup(std::string_view name) : _name(name) {}
+
+    template <class Field>
+    void operator()(std::string_view name, Field& field) {
+        if constexpr (std::is_same_v<Field, Value>)
+            if (name == _name) _found = &field;
+    }
+    template <class Field>
+    void Inject(Field&) {}
+
+    const Value* Found() const { return _found; }
+
+private:
+    std::string_view _name;
+    const Value* _found = nullptr;
+};
+
+template <class Value, class Owner>
+const Value* FieldValue(Owner& owner, std::string_view name) {
+    FieldValueLookup<Value> lookup(name);
+    owner.Fields(lookup);
+    return lookup.Found();
+}
+
 }  // namespace petri

@@ -51,6 +51,7 @@ std::string LevelResultReporter::Line() const {
     line["time"] = std::round((Time::SecondsPrecise() - _startTime) * 10) / 10;
     line["coins"] = LocalStorage::LocalMoney();
     line["wagons"] = WagonKinds();
+    line["upgrades"] = UpgradesBought();
     return line.dump();
 }
 
@@ -60,6 +61,19 @@ std::vector<std::string> LevelResultReporter::WagonKinds() const {
     for (const Wagon* car : _train->Wagons())
         if (!dynamic_cast<const Locomotive*>(car)) kinds.emplace_back(EnumName(car->WagonType()));
     return kinds;
+}
+
+int LevelResultReporter::UpgradesBought() {
+    const auto& record = LocalStorage::GameData();
+    if (!record || !record->UpgradeLevels) return 0;
+    int bought = 0;
+    const LocomotiveUpgradeMap& locomotives = *record->UpgradeLevels;
+    for (int i = 0; i < locomotives.Count(); ++i) {
+        const auto upgrades = locomotives.At(i).second;
+        if (!upgrades) continue;
+        for (int j = 0; j < upgrades->Count(); ++j) bought += upgrades->At(j).second;
+    }
+    return bought;
 }
 
 }  // namespace petri

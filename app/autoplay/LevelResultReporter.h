@@ -13,7 +13,7 @@ namespace petri {
 class TrainController;
 
 // Follows one level through the game states and, when its outcome popup ends it, hands on one JSON
-// line: {"level":3,"result":"win","waves":4,"time":83.2,"coins":57,"wagons":["Turret","Shotgun"]}.
+// line: {"level":3,"result":"win","waves":4,"time":83.2,"coins":57,"wagons":["Turret","Shotgun"],"upgrades":2}.
 class LevelResultReporter {
 public:
     using LineHandler = std::function<void(const std::string&)>;
@@ -35,6 +35,8 @@ private:
     void OnState(GameState state);
     std::string Line() const;
     std::vector<std::string> WagonKinds() const;
+    // Levels of permanent upgrades in the record, over every locomotive.
+    static int UpgradesBought();
 
     LineHandler _onLine;
     std::optional<Event<GameState>::Key> _stateKey;

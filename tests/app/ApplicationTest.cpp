@@ -16,7 +16,7 @@ std::vector<ContentFile> ContentWithAMissingLevel() {
     for (const std::string& path : embedded::List("content")) {
         std::string text(*embedded::Find("content", path));
         if (path == "data/levels.json") {
-            const std::string shipped = R"("Level_02")";
+            const std::string shipped = R"("Level_01")";
             const auto at = text.find(shipped);
             EXPECT_NE(at, std::string::npos);
             if (at != std::string::npos) text.replace(at, shipped.size(), R"("Level_99")");

@@ -20,6 +20,18 @@ TEST(OptionsTest, AutoplayFlagsAreRead) {
     EXPECT_EQ(result.options->dataDir, "/tmp/x");
 }
 
+TEST(OptionsTest, TheBotPlaysSteadyUnlessToldToIdle) {
+    const ParseResult steady = ParseOptions({"--autoplay"});
+    ASSERT_TRUE(steady.options) << steady.message;
+    EXPECT_EQ(steady.options->bot, BotBehaviour::Steady);
+    const ParseResult idle = ParseOptions({"--autoplay", "--bot", "idle"});
+    ASSERT_TRUE(idle.options) << idle.message;
+    EXPECT_EQ(idle.options->bot, BotBehaviour::Idle);
+    const ParseResult named = ParseOptions({"--autoplay", "--bot", "steady"});
+    ASSERT_TRUE(named.options) << named.message;
+    EXPECT_EQ(named.options->bot, BotBehaviour::Steady);
+}
+
 TEST(OptionsTest, NumbersAreTakenUpToTheEndsOfTheirRanges) {
     const ParseResult result = ParseOptions({"--frames", "+1000000000", "--frame-time", "0.001"});
     ASSERT_TRUE(result.options) << result.message;
@@ -66,6 +78,8 @@ const BadFlags kBadFlags[] = {
     {"LevelsNotANumber", {"--autoplay", "--levels", "abc"}, "--levels: abc is not a number"},
     {"LevelsZero", {"--autoplay", "--levels", "0"}, "--levels: 0 is not in 1 to 1000000000"},
     {"LevelsWithoutAutoplay", {"--headless", "--levels", "3"}, "--levels requires --autoplay"},
+    {"BotUnknown", {"--autoplay", "--bot", "lazy"}, "--bot: \"lazy\" is no bot behaviour (steady or idle)"},
+    {"BotWithoutAutoplay", {"--headless", "--bot", "idle"}, "--bot requires --autoplay"},
     {"FramesNegative", {"--frames", "-5"}, "--frames: -5 is not in 1 to 1000000000"},
     {"FramesNotANumber", {"--frames", "abc"}, "--frames: abc is not a number"},
     {"FramesFraction", {"--frames", "1.5"}, "--frames: 1.5 is not a whole number"},

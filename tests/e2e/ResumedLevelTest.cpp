@@ -13,13 +13,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The second level (four waves) stored at its last wave with the wave's wagon already chosen: the
+// The first level after the tutorial (three waves) stored at its last wave with the wave's wagon already chosen: the
 // level resumes straight into the fight and ends without ever opening the shop.
 const char* const kAtTheLastWave = R"({
   "IsTutorialStarted": true,
   "LevelNum": 1,
   "CurrentLocomotive": 0,
-  "CurrentWave": 3,
+  "CurrentWave": 2,
   "WavesCount": 0,
   "WagonTypes": [1],
   "WagonLevels": [1],

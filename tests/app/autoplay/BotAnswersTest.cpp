@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "game/data/LocalStorage.h"
 #include "game/ui/LevelUpPopup.h"
 #include "game/ui/LosePopup.h"
+#include "game/ui/LvlUpUIButton.h"
 #include "game/ui/RevivePopup.h"
 #include "game/ui/WinPopup.h"
 #include "tests/app/autoplay/UiRig.h"
@@ -61,7 +63,7 @@ TEST_F(BotAnswersTest, TheSeedAcceptsOrDeclinesAReviveOfferAndEachOfferIsAnswere
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         std::optional<bool> accepted[2];
         for (auto& accept : accepted) {
-            BotAnswers bot(seed);
+            BotAnswers bot(seed, BotBehaviour::Steady);
             revive.Show();
             world.Frame(kFrame);
             if (RectTransform* answer = bot.Next(world)) {
@@ -83,7 +85,7 @@ TEST_F(BotAnswersTest, TheSeedAcceptsOrDeclinesAReviveOfferAndEachOfferIsAnswere
 }
 
 TEST_F(BotAnswersTest, AnOutcomeIsLeftForTheMenu) {
-    BotAnswers bot(1);
+    BotAnswers bot(1, BotBehaviour::Steady);
     auto& win = Popup<WinPopup>("WinPopup");
     win.Show();
     world.Frame(kFrame);
@@ -105,7 +107,7 @@ TEST_F(BotAnswersTest, TheShopIsAnsweredWithAUsableOfferOrSkippedOnceItOffersNot
         offers.back()->SetInteractable(false);
     }
     RectTransform* skip = Part(shop, "Panel/Skip");
-    BotAnswers bot(1);
+    BotAnswers bot(1, BotBehaviour::Steady);
     // Twice, as between two waves: the bot never saw the shop closed in between.
     for (int appearance = 0; appearance < 2; ++appearance) {
         world.Frame(kFrame);
@@ -118,13 +120,58 @@ TEST_F(BotAnswersTest, TheShopIsAnsweredWithAUsableOfferOrSkippedOnceItOffersNot
     EXPECT_EQ(bot.Next(world), dynamic_cast<RectTransform*>(&offers[1]->transform()));
 }
 
+TEST_F(BotAnswersTest, TheIdleBotTakesTheFirstOfferAndTheSteadyOneReRollsOnceWhenNothingFits) {
+    auto& shop = Popup<LevelUpPopup>("LevelUpPopup");
+    shop.gameObject().SetActive(true);
+    std::vector<RectTransform*> offers;
+    for (const char* slot : {"Panel/Offers/Slot0", "Panel/Offers/Slot1", "Panel/Offers/Slot2"}) {
+        auto* offer = Part(shop, slot)->gameObject().GetComponent<LvlUpUIButton>();
+        offer->Button->SetInteractable(true);
+        offer->Name->SetText("");  // a card that names no kind neither merges nor widens the train
+        offers.push_back(Part(shop, slot));
+    }
+    LocalStorage::GameData()->SetMoney(50);
+    world.Frame(kFrame);
+
+    BotAnswers idle(1, BotBehaviour::Idle);
+    EXPECT_EQ(idle.Next(world), offers[0]);
+    EXPECT_EQ(idle.Next(world), offers[0]) << "the idle bot never re-rolls";
+
+    BotAnswers steady(1, BotBehaviour::Steady);
+    EXPECT_EQ(steady.Next(world), Part(shop, "Panel/ReRoll"));
+    RectTransform* taken = steady.Next(world);
+    EXPECT_NE(std::find(offers.begin(), offers.end(), taken), offers.end()) << "one re-roll per shop, then an offer";
+
+    LocalStorage::GameData()->SetMoney(0);
+    BotAnswers broke(1, BotBehaviour::Steady);
+    taken = broke.Next(world);
+    EXPECT_NE(std::find(offers.begin(), offers.end(), taken), offers.end()) << "no re-roll it cannot pay";
+}
+
+TEST_F(BotAnswersTest, AnEmptyTrainTakesAGunBeforeAnyNewKindThatFightsUpClose) {
+    auto& shop = Popup<LevelUpPopup>("LevelUpPopup");
+    shop.gameObject().SetActive(true);
+    const std::pair<const char*, const char*> slots[] = {
+        {"Panel/Offers/Slot0", "MACE"}, {"Panel/Offers/Slot1", "HEALER"}, {"Panel/Offers/Slot2", "TURRET"}};
+    for (const auto& [slot, name] : slots) {
+        auto* offer = Part(shop, slot)->gameObject().GetComponent<LvlUpUIButton>();
+        offer->Button->SetInteractable(true);
+        offer->Name->SetText(name);
+    }
+    world.Frame(kFrame);
+    for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        BotAnswers bot(seed, BotBehaviour::Steady);
+        EXPECT_EQ(bot.Next(world), Part(shop, "Panel/Offers/Slot2")) << seed;
+    }
+}
+
 TEST_F(BotAnswersTest, TheAnswerIsATapThatThePopupHears) {
     auto& revive = Popup<RevivePopup>("RevivePopup");
     int accepted = 0;
     revive.onShowAd.Add([&accepted] { ++accepted; });
     // Seed 1..8 hold an accepting seed; the first one that accepts is tapped through.
     for (std::uint32_t seed = 1; seed <= 8 && accepted == 0; ++seed) {
-        BotAnswers bot(seed);
+        BotAnswers bot(seed, BotBehaviour::Steady);
         BotPresser presser(1);
         revive.Show();
         world.Frame(kFrame);

@@ -26,7 +26,8 @@ TEST(BotSteeringTest, TheStickFollowsCoinsAndKeepsOffWallsAndCrowds) {
         {"off the bottom wall", At({3, -14}), {0, 1}},
         {"out of the upper right corner", At({9, 15}), {-0.70710678f, -0.70710678f}},
         {"away from a crowd close by", At({0, 0}, {}, {{2, 0}, {2, 1}, {2, -1}}), {-1, 0}},
-        {"enemies farther than five units are no crowd", At({0, 0}, {}, {{6, 0}, {0, 7}}), {0, 0}},
+        {"with no coin about, the nearest enemy beyond the crowd's reach is hunted", At({0, 0}, {}, {{6, 0}, {0, 7}}), {1, 0}},
+        {"a coin comes before any enemy", At({0, 0}, {{0, -8}}, {{6, 0}}), {0, -1}},
         {"a wall right ahead outweighs the coin by it", At({-9.5f, 0}, {{-9.9f, 0}}), {1, 0}},
         // Wall push (3 - 1) / 3 * 2.5 sideways, the coin's pull of 1 ahead.
         {"a coin draws the train along a wall", At({-9, 0}, {{-9, 10}}), Vec2{5.0f / 3, 1}.Normalized()},

@@ -55,7 +55,7 @@ TEST_F(LevelResultReporterTest, AWonLevelGivesOneLineWithItsWavesTimeCoinsAndWag
 
     ASSERT_EQ(lines.size(), 1u);
     // Nine states of one second each and the three frames before them; the win ends it at once.
-    EXPECT_EQ(lines[0], R"({"level":3,"result":"win","waves":2,"time":9.3,"coins":57,"wagons":)" + Wagons() + "}");
+    EXPECT_EQ(lines[0], R"({"level":3,"result":"win","waves":2,"time":9.3,"coins":57,"wagons":)" + Wagons() + R"(,"upgrades":0})");
     EXPECT_FALSE(reporter.Following());
     Play({StartWave, Game, WaveCompleted, Lose});
     EXPECT_EQ(lines.size(), 1u);

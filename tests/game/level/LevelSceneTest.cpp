@@ -30,10 +30,12 @@
 #include "game/ui/LevelUpPopup.h"
 #include "game/ui/LvlUpUIButton.h"
 #include "game/ui/RevivePopup.h"
+#include "game/ui/RewardMultiplier.h"
 #include "game/ui/TextPoolManager.h"
 #include "game/ui/WavesPanel.h"
 #include "game/ui/WinPopup.h"
 #include "tests/game/level/ShippedSceneTest.h"
+#include "tests/game/modules/FieldGetter.h"
 
 namespace petri {
 namespace {
@@ -271,6 +273,44 @@ TEST_F(LevelSceneTest, WinningEveryWaveGoesThroughUnlockToWinAndStoresTheNextLev
     EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()),
               (std::vector<std::string>{"stage_finish", "level_finish", "stage_finish"}));
     EXPECT_EQ(Events("level_finish").back()["result"], "win");
+}
+
+TEST_F(LevelSceneTest, ARichWinOffersTheMultiplierAndItsAdvertisementPaysIt) {
+    StartFacade();
+    StartLevel([](GameData& record) {
+        record.LevelNum = 12;  // no unlock to present first
+        record.SetMoney(100);
+    });
+    const int waves = WaveCount();
+    for (int wave = 0; wave < waves; ++wave) {
+        TakeFirstOffer();
+        if (wave + 1 == waves) {
+            // The coins of a good win, exactly at the shipped threshold.
+            auto* multiplier = world.FindObjectOfType<RewardMultiplier>(true);
+            ASSERT_NE(multiplier, nullptr);
+            const int threshold = test::GetField<int>(*multiplier, "_minRewardForActivation");
+            LocalStorage::SetLocalMoney(threshold);
+            Record().SetMoney(Record().Money() + threshold);
+        }
+        WinWave();
+    }
+    auto* win = world.FindObjectOfType<WinPopup>();
+    ASSERT_NE(win, nullptr);
+    auto* multiplier = world.FindObjectOfType<RewardMultiplier>();
+    ASSERT_NE(multiplier, nullptr) << "the multiplier is offered";
+    const int earned = LocalStorage::LocalMoney();
+    const int before = Record().Money();
+    ASSERT_NE(multiplier->ClaimButton(), nullptr);
+    multiplier->ClaimButton()->onClick.Invoke();
+    const int factor = multiplier->multiplier();
+    test::RunRealSeconds(world, 2);
+    ASSERT_FALSE(provider.shown.empty());
+    EXPECT_EQ(provider.shown.back(), std::make_pair(AdType::Rewarded, std::string("win_multiplier_reward")));
+    provider.Close(AdType::Rewarded, "win_multiplier_reward", true);
+    test::RunRealSeconds(world, 1);
+    EXPECT_GE(factor, 2);
+    EXPECT_EQ(Record().Money(), before + earned * (factor - 1));
+    EXPECT_EQ(LocalStorage::LocalMoney(), earned * factor);
 }
 
 TEST_F(LevelSceneTest, AnUnlockOfTheWonLevelIsPresentedBeforeTheWin) {

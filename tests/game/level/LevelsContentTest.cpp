@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,9 +7,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Content.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
 #include "engine/inject/DiContainer.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -23,6 +26,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/enemies/LevelManager.h"
 #include "game/enemies/PartEnemy.h"
+#include "game/level/LevelIdentity.h"
 #include "game/pickups/Coin.h"
 #include "game/pickups/CoinHolder.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
@@ -42,8 +46,9 @@ constexpr float kArenaHalfLength = 16.0f;
 // A spawn around the train reaches no farther than this from the locomotive.
 constexpr float kLongestSpawnRadius = 9.0f;
 const Vec3 kTrainStart{0, 0, -8};
-// The levels that grow the first germs into a campaign; the later ones bring the rest of the roster.
-constexpr std::size_t kGermLevels = 5;
+// Twenty levels after the tutorial and a finale, in chapters of five that each end with a boss.
+constexpr std::size_t kCampaignLength = 21;
+constexpr std::size_t kChapterLength = 5;
 
 using Released = std::map<EnemyType, int>;
 
@@ -74,6 +79,21 @@ float CoinsPerKill(EnemyType type) {
     return coins;
 }
 
+// Health of one enemy of the type: a fractional enemy is its parts.
+float ToughnessOf(EnemyType type) {
+    Enemy& enemy = EnemyTemplate(type);
+    const auto parts = enemy.gameObject().GetComponentsInChildren<PartEnemy>(true);
+    if (parts.empty()) return enemy.MaxHealth();
+    float health = 0;
+    for (const PartEnemy* part : parts) health += part->MaxHealth();
+    return health;
+}
+
+bool IsBoss(EnemyType type) {
+    const std::string_view name = EnumName(type);
+    return name.find("Giant") != std::string_view::npos || name.find("Mother") != std::string_view::npos;
+}
+
 // Every level of the game's content, with its wave runner as authored.
 class LevelsContentTest : public testing::Test {
 protected:
@@ -98,13 +118,47 @@ protected:
         const LevelManager* runner;
     };
 
+    float Toughness(const Level& level) const {
+        float health = 0;
+        for (const DataWave* wave : level.runner->DataWaves())
+            for (const auto& [type, count] : ReleasedBy(*wave)) health += ToughnessOf(type) * static_cast<float>(count);
+        return health;
+    }
+
+    int Enemies(const Level& level) const {
+        int count = 0;
+        for (const DataWave* wave : level.runner->DataWaves()) count += Total(ReleasedBy(*wave));
+        return count;
+    }
+
+    float Coins(const Level& level) const {
+        float coins = 0;
+        for (const DataWave* wave : level.runner->DataWaves())
+            for (const auto& [type, count] : ReleasedBy(*wave)) coins += CoinsPerKill(type) * static_cast<float>(count);
+        return coins;
+    }
+
+    // The levels as LevelNum 1, 2, ... plays them: the list's first entry comes last.
+    std::vector<Level> InPlayingOrder() const {
+        std::vector<Level> played;
+        for (int levelNum = 1; levelNum <= static_cast<int>(levels.size()); ++levelNum)
+            played.push_back(levels[static_cast<std::size_t>(LevelIdentity::Of(levelNum, static_cast<int>(levels.size())).index)]);
+        return played;
+    }
+
     World world;
     std::vector<Level> levels;
 };
 
-TEST_F(LevelsContentTest, TheLevelListNamesNineLevelsInPlayingOrder) {
-    ASSERT_EQ(levels.size(), 9u);
-    for (std::size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(levels[i].name, "Level_0" + std::to_string(i + 1));
+TEST_F(LevelsContentTest, TheListHoldsTheCampaignInPlayingOrderWithTheFinaleLast) {
+    ASSERT_EQ(levels.size(), kCampaignLength);
+    std::set<std::string> names;
+    for (int levelNum = 1; levelNum <= static_cast<int>(kCampaignLength); ++levelNum) {
+        const LevelIdentity identity = LevelIdentity::Of(levelNum, static_cast<int>(levels.size()));
+        EXPECT_EQ(levels[static_cast<std::size_t>(identity.index)].name, fmt::format("Level_{:02}", levelNum));
+        names.insert(identity.name);
+    }
+    EXPECT_EQ(names.size(), kCampaignLength) << "each level has its own name in the analytics";
 }
 
 TEST_F(LevelsContentTest, EveryLevelInstantiatesAWaveRunnerWithThreeToSixWavesAndItsOwnPool) {
@@ -162,47 +216,64 @@ TEST_F(LevelsContentTest, EveryWaveFitsInThePoolsMadeAtTheStart) {
             }
 }
 
-TEST_F(LevelsContentTest, TheFirstFiveLevelsGrowFromGermsToTheGiant) {
-    const std::set<EnemyType> germs = {EnemyType::Kokka, EnemyType::Infusoria};
-    ASSERT_EQ(levels.front().runner->DataWaves().size(), 3u);
-    std::set<EnemyType> before;
-    int totalBefore = 0;
-    for (const Level& level : std::vector<Level>(levels.begin(), levels.begin() + kGermLevels)) {
-        SCOPED_TRACE(level.name);
-        std::set<EnemyType> kinds;
-        int total = 0;
-        for (const DataWave* wave : level.runner->DataWaves())
-            for (const auto& [type, count] : ReleasedBy(*wave)) {
-                kinds.insert(type);
-                total += count;
-            }
-        EXPECT_GE(total, totalBefore);
-        EXPECT_TRUE(std::includes(kinds.begin(), kinds.end(), before.begin(), before.end())) << "kinds stay once met";
-        before = kinds;
-        totalBefore = total;
+TEST_F(LevelsContentTest, TheFirstLevelAfterTheTutorialIsTheEasiest) {
+    const std::size_t first = static_cast<std::size_t>(LevelIdentity::Of(1, static_cast<int>(levels.size())).index);
+    const float easiest = Toughness(levels[first]);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (i == first) continue;
+        EXPECT_GT(Toughness(levels[i]), easiest) << levels[i].name;
+        EXPECT_GT(Enemies(levels[i]), Enemies(levels[first])) << levels[i].name;
     }
-    std::set<EnemyType> first;
-    for (const DataWave* wave : levels.front().runner->DataWaves())
-        for (const auto& [type, count] : ReleasedBy(*wave)) first.insert(type);
-    EXPECT_EQ(first, germs);
-    EXPECT_TRUE(before.count(EnemyType::Infusoria_Giant)) << "the fifth level brings the giant";
 }
 
-TEST_F(LevelsContentTest, EachLaterLevelIntroducesOneOrTwoKindsUntilEveryKindIsMet) {
+TEST_F(LevelsContentTest, ChaptersRiseToABossAndOpenWithABreather) {
+    const std::vector<Level> played = InPlayingOrder();
+    // The finale stands alone after the chapters and is the campaign's hardest level.
+    const std::size_t chapters = played.size() - 1;
+    for (const Level& level : played) EXPECT_LE(Toughness(level), Toughness(played.back())) << level.name;
+    float bossBefore = 0;
+    for (std::size_t start = 0; start < chapters; start += kChapterLength) {
+        const auto from = played.begin() + static_cast<std::ptrdiff_t>(start);
+        const std::vector<Level> chapter(from, from + static_cast<std::ptrdiff_t>(kChapterLength));
+        const Level& boss = chapter.back();
+        SCOPED_TRACE(boss.name);
+        bool bosses = false;
+        for (const DataWave* wave : boss.runner->DataWaves())
+            for (const auto& [type, count] : ReleasedBy(*wave)) bosses = bosses || IsBoss(type);
+        EXPECT_TRUE(bosses) << "a giant or a mother closes the chapter";
+        for (const Level& level : chapter) EXPECT_LE(Toughness(level), Toughness(boss)) << level.name;
+        if (start > 0) {
+            EXPECT_LT(Toughness(chapter.front()), bossBefore) << "the chapter opens easier than the boss before";
+        }
+        EXPECT_GT(Toughness(boss), bossBefore) << "each boss is harder than the one before";
+        bossBefore = Toughness(boss);
+    }
+}
+
+TEST_F(LevelsContentTest, EveryKindIsMetAloneBeforeItIsMixed) {
     std::set<EnemyType> met;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        SCOPED_TRACE(levels[i].name);
-        std::set<EnemyType> kinds;
-        for (const DataWave* wave : levels[i].runner->DataWaves())
-            for (const auto& [type, count] : ReleasedBy(*wave)) kinds.insert(type);
-        std::size_t fresh = 0;
-        for (EnemyType type : kinds) fresh += met.insert(type).second;
-        if (i >= kGermLevels) {
-            EXPECT_GE(fresh, 1u);
-            EXPECT_LE(fresh, 2u);
+    for (const Level& level : InPlayingOrder())
+        for (const DataWave* wave : level.runner->DataWaves()) {
+            const Released released = ReleasedBy(*wave);
+            for (const auto& [type, count] : released) {
+                if (!met.count(type)) {
+                    EXPECT_EQ(released.size(), 1u) << wave->AssetName() << " brings " << EnumName(type) << " among others";
+                }
+            }
+            for (const auto& [type, count] : released) met.insert(type);
+        }
+    EXPECT_EQ(met.size(), std::size(EnumTable<EnemyType>::entries)) << "every kind is met in some level";
+}
+
+TEST_F(LevelsContentTest, EveryWaveReleasesEnemiesAndNoWaveOfALevelIsListedTwice) {
+    for (const Level& level : levels) {
+        SCOPED_TRACE(level.name);
+        std::set<const DataWave*> waves;
+        for (const DataWave* wave : level.runner->DataWaves()) {
+            EXPECT_GT(Total(ReleasedBy(*wave)), 0) << wave->AssetName();
+            EXPECT_TRUE(waves.insert(wave).second) << wave->AssetName();
         }
     }
-    EXPECT_EQ(met.size(), std::size(EnumTable<EnemyType>::entries)) << "every kind is met in some level";
 }
 
 TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefore) {
@@ -222,19 +293,17 @@ TEST_F(LevelsContentTest, BiggerGermsPayMoreAndEveryLevelPaysMoreThanTheOneBefor
     EXPECT_GT(CoinsPerKill(EnemyType::Infusoria_Big), CoinsPerKill(EnemyType::Infusoria));
     EXPECT_EQ(CoinsPerKill(EnemyType::Infusoria_Giant), 5.0f);
 
-    float before = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        const Level& level = levels[i];
-        float coins = 0;
-        for (const DataWave* wave : level.runner->DataWaves())
-            for (const auto& [type, count] : ReleasedBy(*wave)) coins += CoinsPerKill(type) * static_cast<float>(count);
-        if (i < kGermLevels) {
-            EXPECT_GT(coins, before) << level.name;
-        }
-        EXPECT_GE(coins, 20.0f) << level.name;
-        EXPECT_LE(coins, 125.0f) << level.name;
-        before = coins;
+    // Every level pays for a few re-rolls; the campaign's later chapters pay more than its first.
+    const std::vector<Level> played = InPlayingOrder();
+    float firstChapter = 0;
+    float lastChapter = 0;
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const float coins = Coins(played[i]);
+        EXPECT_GE(coins, 8.0f) << played[i].name;
+        if (i < kChapterLength) firstChapter += coins;
+        if (i + kChapterLength >= played.size()) lastChapter += coins;
     }
+    EXPECT_GT(lastChapter, 2 * firstChapter);
 }
 
 TEST_F(LevelsContentTest, EveryGermCarriesItsHealthBarAboveItsBody) {

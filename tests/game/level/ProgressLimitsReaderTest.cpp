@@ -27,7 +27,7 @@ TEST(ProgressLimitsReaderTest, TheShippedContentAllowsItsLocomotivesUpgradesWago
     for (const auto& [type, name] : EnumTable<WagonType>::entries)
         if (type != WagonType::None) everyKindInThreeLevels[type] = 3;
     EXPECT_EQ(limits.wagonLevels, everyKindInThreeLevels);
-    EXPECT_EQ(limits.maxWaves, 6);  // the longest shipped level
+    EXPECT_EQ(limits.maxWaves, 5);  // the longest shipped level
 }
 
 }  // namespace

@@ -130,12 +130,12 @@ TEST_F(LevelUpPopupTest, AReRollCostsItsPriceAndTheControlIsTappableOnlyWhileAff
         bool enabledAfter;
     };
     rig.record->LevelNum = 3;  // four kinds for three slots: a re-roll can change the offers
-    for (const Case& c : {Case{14, false, std::nullopt, false}, Case{15, true, 0, false}, Case{40, true, 25, true}}) {
+    for (const Case& c : {Case{2, false, std::nullopt, false}, Case{3, true, 0, false}, Case{40, true, 37, true}}) {
         SCOPED_TRACE(c.money);
         rig.record->SetMoney(c.money);
         LevelUpPopup& popup = MakePopup();
         popup.Show(false);
-        EXPECT_EQ(Part<Text>(popup, "Panel/ReRoll/Price").text(), "15");
+        EXPECT_EQ(Part<Text>(popup, "Panel/ReRoll/Price").text(), "3");
         EXPECT_EQ(ReRollBackground(popup).RaycastTarget(), c.enabledBefore);
         EXPECT_EQ(Part<CanvasGroup>(popup, "Panel/ReRoll").Alpha() < 1, !c.enabledBefore) << "greyed when unaffordable";
         if (!c.moneyAfterReRoll) continue;
@@ -162,7 +162,7 @@ TEST_F(LevelUpPopupTest, OffersBecomeClickableAtTheEndOfTheirScaleInOnlyWhenMone
         {"Prices", 2, 20, true},  {"Prices", 2, 19, false},  // the third stage costs 20
         {"Prices", 10, 70, true}, {"Prices", 10, 69, false},  // past the list: the last price
         {"NoPrices", 3, 0, true},
-        {"Prices", 2, 30, false, true},  // the re-roll leaves 15: the redrawn offers stay shut
+        {"Prices", 2, 22, false, true},  // the re-roll leaves 19: the redrawn offers stay shut
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.prices) + " wave " + std::to_string(c.wave) + " money " + std::to_string(c.money) +
