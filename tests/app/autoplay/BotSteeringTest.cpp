@@ -26,6 +26,8 @@ TEST(BotSteeringTest, TheStickFollowsCoinsAndKeepsOffWallsAndCrowds) {
         {"off the bottom wall", At({3, -14}), {0, 1}},
         {"out of the upper right corner", At({9, 15}), {-0.70710678f, -0.70710678f}},
         {"away from a crowd close by", At({0, 0}, {}, {{2, 0}, {2, 1}, {2, -1}}), {-1, 0}},
+        {"two close by are a crowd", At({0, 0}, {}, {{2, 1}, {2, -1}}), {-1, 0}},
+        {"a lone enemy close by is rammed, not fled", At({0, 0}, {}, {{2, 0}}), {0, 0}},
         {"enemies farther than five units are no crowd", At({0, 0}, {}, {{6, 0}, {0, 7}}), {0, 0}},
         {"a wall right ahead outweighs the coin by it", At({-9.5f, 0}, {{-9.9f, 0}}), {1, 0}},
         // Wall push (3 - 1) / 3 * 2.5 sideways, the coin's pull of 1 ahead.
