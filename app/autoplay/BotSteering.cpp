@@ -50,7 +50,8 @@ Vec2 BotSteering::AwayFromCrowd(const SteeringView& view) {
         sum += enemy;
         ++count;
     }
-    if (count == 0) return {};
+    // A lone germ is no crowd: the locomotive rams it and the melee wagons behind reach it.
+    if (count < kCrowdCount) return {};
     const Vec2 away = view.locomotive - sum / static_cast<float>(count);
     return away.Normalized() * (kCrowdWeight * std::max(Closeness(away.Magnitude(), kCrowdDistance), 0.25f));
 }

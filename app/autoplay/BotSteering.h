@@ -20,6 +20,7 @@ class BotSteering {
 public:
     static constexpr float kWallDistance = 3;
     static constexpr float kCrowdDistance = 5;
+    static constexpr int kCrowdCount = 2;
 
     // A unit direction, or zero when nothing calls for a turn (hold the course).
     static Vec2 Direction(const SteeringView& view);

@@ -108,7 +108,9 @@ void LevelManager::SpawnEnemies(const DataSpawn& data, Vec3 spawnPos) {
 }
 
 void LevelManager::AddEnemies(int addedCount) {
+    // They are in play, or about to be, and each reports its own kill like an announced enemy.
     _waveEnemyCount += addedCount;
+    _activeEnemyCount += addedCount;
     UpdateCounterText();
     onUpdateEnemiesCount.Invoke(addedCount);
 }

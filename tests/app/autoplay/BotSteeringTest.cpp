@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/core/MathAssert.h"
 
 namespace petri {
@@ -28,6 +30,10 @@ TEST(BotSteeringTest, TheStickFollowsCoinsAndKeepsOffWallsAndCrowds) {
         {"away from a crowd close by", At({0, 0}, {}, {{2, 0}, {2, 1}, {2, -1}}), {-1, 0}},
         {"with no coin about, the nearest enemy beyond the crowd's reach is hunted", At({0, 0}, {}, {{6, 0}, {0, 7}}), {1, 0}},
         {"a coin comes before any enemy", At({0, 0}, {{0, -8}}, {{6, 0}}), {0, -1}},
+        // The crowd's push of 6 * 0.6 away, the pull toward the nearest germ, (2, 1), ahead.
+        {"two close by are a crowd", At({0, 0}, {}, {{2, 1}, {2, -1}}),
+         Vec2{2 / std::sqrt(5.0f) - 3.6f, 1 / std::sqrt(5.0f)}.Normalized()},
+        {"a lone enemy close by is hunted, not fled", At({0, 0}, {}, {{2, 0}}), {1, 0}},
         {"a wall right ahead outweighs the coin by it", At({-9.5f, 0}, {{-9.9f, 0}}), {1, 0}},
         // Wall push (3 - 1) / 3 * 2.5 sideways, the coin's pull of 1 ahead.
         {"a coin draws the train along a wall", At({-9, 0}, {{-9, 10}}), Vec2{5.0f / 3, 1}.Normalized()},

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "game/enemies/DataWave.h"
 #include "tests/game/enemies/RosterRig.h"
 
 namespace petri {
@@ -74,6 +75,33 @@ TEST(FractionalEnemyTest, TheWaveCountReturnsToWhereItWasBeforeTheSpawnWasAnnoun
     rig.enemies.pool->KillAllLivingEnemies();
     while (!rig.Living().empty()) rig.enemies.pool->KillAllLivingEnemies();
     EXPECT_EQ(rig.level->WaveEnemyCount(), 0);
+}
+
+TEST(FractionalEnemyTest, ItsPartsAndWormsCountAsActiveSoTheWaveClockWaitsForThem) {
+    World world;
+    RosterRig rig;
+    DataWave wave;
+    DataSpawn giant;
+    giant.DataEnemies = {DataEnemy{EnemyType::Worm_Giant, 1}};
+    DataSpawn later;
+    later.Delay = 30;
+    later.DataEnemies = {DataEnemy{EnemyType::Kokka, 1}};
+    wave.DataSpawns = {giant, later};
+    test::SetField(*rig.level, "_dataWaves", std::vector<const DataWave*>{&wave});
+    rig.level->StartWave();
+    world.RunFrames(3, kStep);
+    ASSERT_EQ(rig.Living().size(), 3u) << "the three parts are in play";
+    EXPECT_EQ(rig.level->ActiveEnemyCount(), 3 * (3 + 1)) << "three parts and the nine worms they will release";
+
+    rig.Living().front()->TakeDamage(10);
+    world.RunFrames(10, kStep);
+    EXPECT_EQ(rig.level->ActiveEnemyCount(), 3 * (3 + 1) - 1) << "the leader is dead, its worms are out";
+    EXPECT_LT(rig.level->WaveTime(), 1.0f) << "germs are alive: the later spawn is not pulled in";
+    EXPECT_EQ(rig.Living(EnemyType::Kokka), 0);
+
+    while (!rig.Living().empty()) rig.enemies.pool->KillAllLivingEnemies();
+    EXPECT_EQ(rig.level->ActiveEnemyCount(), 0);
+    EXPECT_EQ(rig.level->WaveEnemyCount(), 1) << "only the later spawn's germ is left";
 }
 
 TEST(FractionalEnemyTest, KillingTheLeaderHandsTheLeadAndOnlyALeaderCanBePushed) {
