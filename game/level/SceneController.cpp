@@ -376,7 +376,8 @@ void SceneController::ShowReviveAd() {
 void SceneController::ReviveLocomotive() {
     AdDisplayer::SetBannerState(false, "revive");
     _trainController->ReviveLocomotive();
-    SetState(GameState::Game);
+    // Lost after the wave's last kill: the wave stays won and the cycle goes on to the shop.
+    SetState(_levelManager->IsWaveCompleted() ? GameState::WaveChange : GameState::Game);
 }
 
 void SceneController::ReviveSkip() {

@@ -54,6 +54,8 @@ Routine WavesPanel::ShowWaveCompleted() {
     ShowCompleted();
     _killedEnemiesCount = 0;
     co_await WaitForSeconds(delayShowLevelupPopup);
+    // A locomotive lost meanwhile is being revived or the level lost; the revive resumes the cycle.
+    if (StateController::Instance().CurrentState() != GameState::WaveCompleted) co_return;
     StateController::Instance().SetState(GameState::WaveChange);
 }
 

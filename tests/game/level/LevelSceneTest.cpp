@@ -367,6 +367,29 @@ TEST_F(LevelSceneTest, TheFirstDeathOffersARevivalAndTheSecondLoses) {
     EXPECT_EQ(Events("stage_finish").back()["stage_number"], 2);
 }
 
+TEST_F(LevelSceneTest, ALocomotiveLostAfterTheWavesLastKillIsRevivedIntoTheShop) {
+    StartFacade();
+    StartLevel([](GameData& record) { record.LevelNum = 2; });
+    AlwaysReward();
+    TakeFirstOffer();
+    Run(2);
+    Level().LevelManager()->KillWave();
+    Run(0.2);
+    ASSERT_EQ(Current(), GameState::WaveCompleted);
+    Head().TakeDamage(1e6f);
+    world.Frame(kFrame);
+    ASSERT_EQ(Current(), GameState::Revive);
+    Run(3);  // the wave caption's wait ends while the revival is offered
+    EXPECT_EQ(Current(), GameState::Revive);
+    EXPECT_FALSE(Shop().gameObject().ActiveInHierarchy());
+
+    RevivePopupOf().onShowAd.Invoke();
+    EXPECT_EQ(Current(), GameState::WaveChange);
+    Run(0.5);
+    EXPECT_TRUE(Shop().gameObject().ActiveInHierarchy());
+    EXPECT_EQ(std::count(states.begin(), states.end(), GameState::Game), 1) << "the won wave is not played again";
+}
+
 TEST_F(LevelSceneTest, DecliningTheRevivalLoses) {
     StartLevel();
     TakeFirstOffer();

@@ -149,6 +149,7 @@ TEST_F(WavesPanelTest, CaptionsNameTheWaveAndTheEndMovesToTheWaveChange) {
     panel->ShowWave(false);
     EXPECT_EQ(Caption(), "WAVE 1");
     panel->Refresh(1);
+    StateController::Instance().SetState(GameState::WaveCompleted);
     std::vector<GameState> states;
     StateController::Instance().OnGameStateChanged.Add([&states](GameState s) { states.push_back(s); });
     panel->StartRoutine(panel->ShowWaveCompleted());
@@ -157,6 +158,15 @@ TEST_F(WavesPanelTest, CaptionsNameTheWaveAndTheEndMovesToTheWaveChange) {
     EXPECT_TRUE(states.empty());
     world.RunFor(0.2);
     EXPECT_EQ(states, std::vector<GameState>{GameState::WaveChange});
+}
+
+TEST_F(WavesPanelTest, TheEndOfTheCaptionLeavesARevivalAlone) {
+    panel->Init(3, 6);
+    StateController::Instance().SetState(GameState::WaveCompleted);
+    panel->StartRoutine(panel->ShowWaveCompleted());
+    StateController::Instance().SetState(GameState::Revive);
+    world.RunFor(2);
+    EXPECT_EQ(StateController::Instance().CurrentState(), GameState::Revive);
 }
 
 }  // namespace
