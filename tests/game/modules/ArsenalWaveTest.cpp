@@ -29,11 +29,13 @@
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/train/BodyCreateManager.h"
 #include "game/train/TrainController.h"
+#include "tests/game/modules/LevelStep.h"
 #include "tests/game/train/FieldSetter.h"
 
 namespace petri {
 namespace {
 
+using test::LevelStep;
 using test::SetField;
 
 // Ten germs of two kinds appearing close around the train.
@@ -42,21 +44,6 @@ const char* kWave = R"([{"kind": "DataWave", "name": "CloseWave", "fields": {"Da
    "DataEnemies": [{"Type": "Kokka", "Count": 5}]},
   {"Delay": 0, "EnemySpawnDelay": 0.2, "SpawnFrequency": 0.2, "Angle": 180, "Radius": 5, "PortalPrefab": "Portal",
    "DataEnemies": [{"Type": "Infusoria", "Count": 5}]}]}}])";
-
-class LevelStep : public Component {
-public:
-    LevelStep(TrainController& train, EnemyPoolManager& pool) : _train(&train), _pool(&pool) {}
-    void FixedUpdate() override {
-        const GameState state = StateController::Instance().CurrentState();
-        if (state != GameState::Game && state != GameState::WaveCompleted) return;
-        _train->Move();
-        _pool->Move();
-    }
-
-private:
-    TrainController* _train;
-    EnemyPoolManager* _pool;
-};
 
 // The level's pieces for one run: a walled arena, the Ram locomotive, one wagon, a wave of germs.
 struct Level {

@@ -17,11 +17,13 @@
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/train/BodyCreateManager.h"
 #include "game/train/TrainController.h"
+#include "tests/game/modules/LevelStep.h"
 #include "tests/game/train/FieldSetter.h"
 
 namespace petri {
 namespace {
 
+using test::LevelStep;
 using test::SetField;
 
 // Twelve germs from both ends of the arena, six at a time.
@@ -30,22 +32,6 @@ const char* kWave = R"([{"kind": "DataWave", "name": "KokkaWave", "fields": {"Da
    "DataEnemies": [{"Type": "Kokka", "Count": 6}]},
   {"Delay": 8, "EnemySpawnDelay": 1, "SpawnFrequency": 0.6, "Angle": 180, "Radius": 10, "PortalPrefab": "Portal",
    "DataEnemies": [{"Type": "Kokka", "Count": 6}]}]}}])";
-
-// What the level does each physics step while the game is on: the train moves, then the enemies.
-class LevelStep : public Component {
-public:
-    LevelStep(TrainController& train, EnemyPoolManager& pool) : _train(&train), _pool(&pool) {}
-    void FixedUpdate() override {
-        const GameState state = StateController::Instance().CurrentState();
-        if (state != GameState::Game && state != GameState::WaveCompleted) return;
-        _train->Move();
-        _pool->Move();
-    }
-
-private:
-    TrainController* _train;
-    EnemyPoolManager* _pool;
-};
 
 class TurretWaveTest : public testing::Test {
 protected:
