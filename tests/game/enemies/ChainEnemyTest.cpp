@@ -9,24 +9,17 @@
 #include "engine/physics/Physics.h"
 #include "game/enemies/Curve.h"
 #include "game/modules/BulletRaycast.h"
+#include "tests/game/enemies/PoolDriver.h"
 #include "tests/game/enemies/RosterRig.h"
 
 namespace petri {
 namespace {
 
+using test::PoolDriver;
 using test::RosterRig;
 using test::SetField;
 
 constexpr float kStep = 0.02f;
-
-class PoolDriver : public Component {
-public:
-    explicit PoolDriver(EnemyPoolManager& pool) : _pool(&pool) {}
-    void FixedUpdate() override { _pool->Move(); }
-
-private:
-    EnemyPoolManager* _pool;
-};
 
 struct CurveCase {
     const char* name;

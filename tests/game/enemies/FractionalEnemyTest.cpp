@@ -5,23 +5,16 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "game/enemies/DataWave.h"
+#include "tests/game/enemies/PoolDriver.h"
 #include "tests/game/enemies/RosterRig.h"
 
 namespace petri {
 namespace {
 
+using test::PoolDriver;
 using test::RosterRig;
 
 constexpr float kStep = 0.02f;
-
-class PoolDriver : public Component {
-public:
-    explicit PoolDriver(EnemyPoolManager& pool) : _pool(&pool) {}
-    void FixedUpdate() override { _pool->Move(); }
-
-private:
-    EnemyPoolManager* _pool;
-};
 
 std::vector<PartEnemy*> PartsOf(const FractionalEnemyController& controller) {
     std::vector<PartEnemy*> parts;

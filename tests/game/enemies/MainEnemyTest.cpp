@@ -6,24 +6,16 @@
 #include "engine/physics/Physics.h"
 #include "support/CaseName.h"
 #include "tests/game/enemies/EnemyRig.h"
+#include "tests/game/enemies/PoolDriver.h"
 
 namespace petri {
 namespace {
 
 using test::EnemyRig;
+using test::PoolDriver;
 using test::SetField;
 
 constexpr float kStep = 0.02f;
-
-// Steps the pool every physics step, as the level does while the game is on.
-class PoolDriver : public Component {
-public:
-    explicit PoolDriver(EnemyPoolManager& pool) : _pool(&pool) {}
-    void FixedUpdate() override { _pool->Move(); }
-
-private:
-    EnemyPoolManager* _pool;
-};
 
 float Yaw(const Transform& t) {
     const Vec3 f = t.Forward();
