@@ -8,6 +8,8 @@
 #include "engine/platform/Embedded.h"
 #include "game/GameContent.h"
 
+#include "tests/support/CaseName.h"
+
 namespace petri {
 namespace {
 
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(templates/wagons/Turret_1.json: /template: no template named "Wagon_Bdy")"},
         BrokenCase{"SceneNamesNoLevelDatabase", "scenes/level.json", "/objects/17/components/0/fields/_levelDatabase",
                    R"("Levls")", R"(scenes/level.json: /objects/17/components/0/fields/_levelDatabase: no data asset named "Levls")"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace petri

@@ -5,6 +5,8 @@
 #include "engine/core/ColorTags.h"
 #include "engine/core/Log.h"
 
+#include "tests/support/CaseName.h"
+
 namespace petri {
 namespace {
 
@@ -28,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TagCase{"TwoTags", "<color=red>a</color> and <color=#FFF>b</color>", "a and b"},
                       TagCase{"OtherTagsKept", "<b>bold</b> <sprite=0>", "<b>bold</b> <sprite=0>"},
                       TagCase{"UnclosedOpening", "x <color=#FF", "x <color=#FF"}),
-    [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(LogTest, CapturesKeepTheLineAsWritten) {
     LogCapture capture;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiFixture.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CanvasExpandTest,
                                            ExpandCase{"TallerByWidth", 720, 1600, 720.0f / 1080},
                                            ExpandCase{"WiderByHeight", 768, 1024, 1024.0f / 1920},
                                            ExpandCase{"LandscapeByHeight", 1280, 720, 720.0f / 1920}),
-                         [](const ::testing::TestParamInfo<ExpandCase>& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri

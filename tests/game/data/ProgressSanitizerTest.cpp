@@ -15,6 +15,8 @@
 #include "game/data/LocalStorage.h"
 #include "game/data/Storage.h"
 
+#include "tests/support/CaseName.h"
+
 namespace petri {
 namespace {
 
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "WagonLevels[1] 7 is out of range; using 3."},
         HostileCase{"FewerLevelsThanWagons", {{"WagonLevels", {2}}}, "/WagonLevels", {2, 1},
                     "WagonLevels 1 levels is out of range; using 2, one per wagon."}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+    test::CaseName());
 
 TEST(ProgressSanitizerGoodRecordTest, ARecordWithinTheLimitsIsLeftAsItIsWithoutALogLine) {
     GameData record = Read(GoodRecord());

@@ -11,6 +11,8 @@
 #include "engine/platform/ScratchFolder.h"
 #include "game/data/GameData.h"
 
+#include "tests/support/CaseName.h"
+
 namespace petri {
 namespace {
 
@@ -170,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"LevelBeyondAnInt", R"({"LevelNum": 1000000000000})", "\"LevelNum\" has the wrong kind"},
                       ShapeCase{"LevelNull", R"({"LevelNum": null})", "\"LevelNum\" has the wrong kind"},
                       ShapeCase{"LevelAsList", R"({"LevelNum": [5]})", "\"LevelNum\" has the wrong kind"}),
-    [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+    test::CaseName());
 
 // The level alone makes a record: other members may be absent or unknown, as older or newer files
 // have them.

@@ -11,6 +11,7 @@
 #include "game/modules/BulletRaycast.h"
 #include "tests/game/enemies/PoolDriver.h"
 #include "tests/game/enemies/RosterRig.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, CurveTest,
                          testing::Values(CurveCase{"Before", -1, 1}, CurveCase{"First", 0, 1},
                                          CurveCase{"Between", 0.25f, 2}, CurveCase{"Plateau", 0.75f, 3},
                                          CurveCase{"After", 2, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(ChainEnemyTest, SpawningDetachesTheSegmentsAndMakesTheirCollidersIgnoreEachOther) {
     World world;

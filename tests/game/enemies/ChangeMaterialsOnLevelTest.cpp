@@ -13,6 +13,8 @@
 #include "game/core/StateController.h"
 #include "game/enemies/EnemiesKinds.h"
 
+#include "tests/support/CaseName.h"
+
 namespace petri {
 namespace {
 
@@ -97,7 +99,7 @@ TEST_P(SetMaterialSetTest, BringsTheIndexIntoRange) {
 INSTANTIATE_TEST_SUITE_P(Indices, SetMaterialSetTest,
                          testing::Values(IndexCase{"First", 0, 0}, IndexCase{"Last", 2, 2},
                                          IndexCase{"BeyondTheLast", 7, 2}, IndexCase{"Negative", -3, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(ChangeMaterialsOnLevelTest, ADestroyedChangerNoLongerListensForWins) {
     World world;

@@ -5,6 +5,7 @@
 
 #include "game/train/Wagon.h"
 #include "tests/game/enemies/RosterRig.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HealthLossCase{"OneHitPastTwoQuartersSummonsOnce", {60, 1}, {1, 2}},
                     HealthLossCase{"AKillingHitNever", {100}, {0}},
                     HealthLossCase{"AKillAfterASummon", {30, 70}, {1, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST(SummonerTest, StandsStillForTheSummonsDelayThenWalksAtItsOwnSpeedAgain) {
     World world;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Fifths, KokkaMotherWaveTest,
                          testing::Values(WaveCase{"Short", {19}, 0}, WaveCase{"Exact", {20}, 1},
                                          WaveCase{"InTwoHits", {10, 10}, 1},
                                          WaveCase{"NoneWhileOneRuns", {20, 25}, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(KokkaMotherTest, ASummonPauseOverlappingAWaveAttackEndsInWalkingNotStandingForever) {
     World world;

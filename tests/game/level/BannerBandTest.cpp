@@ -12,6 +12,7 @@
 #include "game/ads/sdk/MediationSdk.h"
 #include "game/ads/sdk/NetworkAdScreen.h"
 #include "tests/game/level/ShippedSceneTest.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -103,7 +104,7 @@ TEST_P(BannerBandTest, TutorialKeepsTheBandFree) {
 INSTANTIATE_TEST_SUITE_P(Shapes, BannerBandTest,
                          ::testing::Values(ScreenShape{"Portrait9x16", 720, 1280}, ScreenShape{"Portrait9x20", 720, 1600},
                                            ScreenShape{"Tablet3x4", 768, 1024}, ScreenShape{"Landscape16x9", 1280, 720}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri

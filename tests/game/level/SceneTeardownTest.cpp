@@ -9,6 +9,7 @@
 #include "game/data/GameData.h"
 #include "game/data/LocalStorage.h"
 #include "tests/game/level/ShippedSceneTest.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -98,7 +99,7 @@ TEST_P(SceneTeardownTest, LeavingTheSceneLeavesNoSubscriberBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, SceneTeardownTest, ::testing::ValuesIn(kVisits),
-                         [](const ::testing::TestParamInfo<Visit>& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri

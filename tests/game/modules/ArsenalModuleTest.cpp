@@ -17,17 +17,13 @@
 #include "tests/game/modules/ModuleRig.h"
 #include "tests/game/train/FieldSetter.h"
 #include "tests/game/train/TrainRig.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
 
 using test::ModuleRig;
 using test::SetField;
-
-template <class Case>
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
 
 // --- The mace's swing offset ---
 
@@ -50,7 +46,7 @@ TEST_P(MaceOffsetTest, EqualMacesSwingOutOfStepBy36DegreesEach) {
 INSTANTIATE_TEST_SUITE_P(Indices, MaceOffsetTest,
                          testing::Values(OffsetCase{"First", 1, 36}, OffsetCase{"Second", 2, 72},
                                          OffsetCase{"Fifth", 5, 180}),
-                         CaseName<OffsetCase>);
+                         test::CaseName());
 
 // --- Per-enemy cooldowns of the fist and the mace ---
 
@@ -85,7 +81,7 @@ TEST_P(MeleeCooldownTest, AnEnemyIsHitOncePerCooldown) {
 INSTANTIATE_TEST_SUITE_P(Touches, MeleeCooldownTest,
                          testing::Values(CooldownCase{"WithinTheCooldown", 0.04f, 1},
                                          CooldownCase{"AfterTheCooldown", 0.12f, 2}),
-                         CaseName<CooldownCase>);
+                         test::CaseName());
 
 // --- Where thrown things land ---
 
@@ -111,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Points, LandingPointTest,
                                          LandingCase{"PastTheRightEdge", {25, 0, 5}, {20, 0, 5}},
                                          LandingCase{"PastTheLowerEdge", {-5, 0, -31}, {-5, 0, -20}},
                                          LandingCase{"PastACorner", {-22, 0, 24}, {-20, 0, 20}}),
-                         CaseName<LandingCase>);
+                         test::CaseName());
 
 TEST(LandingPointTest, PointsStayWithinTheFallRadius) {
     World world;
@@ -164,7 +160,7 @@ TEST_P(BombBlastTest, OneTouchHitsEveryEnemyInTheBlastAndOnlyThose) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BombBlastTest,
                          testing::Values(BombCase{"DamageBomb", false}, BombCase{"FreezeBomb", true}),
-                         CaseName<BombCase>);
+                         test::CaseName());
 
 TEST(BombBlastTest, EnteringTheGameRemovesBombsStillLying) {
     World world;
@@ -203,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, RecruiterTest,
                          testing::Values(RecruitCase{"ListedInReach", EnemyType::Kokka, 13.5f, true},
                                          RecruitCase{"ListedOutOfReach", EnemyType::Kokka, 14.5f, false},
                                          RecruitCase{"NotListed", EnemyType::Infusoria, 3, false}),
-                         CaseName<RecruitCase>);
+                         test::CaseName());
 
 TEST(RecruiterTest, AnAlreadyRecruitedEnemyIsPassedOver) {
     World world;
@@ -259,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Trains, ArmorTest,
                                          ArmorCase{"OneWagonDiesAfterDamage", 1, 1, true, 100},
                                          ArmorCase{"TwoWagonsOneDies", 2, 1, false, 125},
                                          ArmorCase{"TwoWagonsBothDie", 2, 2, false, 100}),
-                         CaseName<ArmorCase>);
+                         test::CaseName());
 
 TEST(ArmorTest, AWagonMergedAwayTakesItsBonusBack) {
     World world;
@@ -348,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(Flights, RocketFlightTest,
                          testing::Values(RocketCase{"ToALivingTarget", true, false},
                                          RocketCase{"ToWhereTheTargetDied", true, true},
                                          RocketCase{"StraightWithoutTarget", false, false}),
-                         CaseName<RocketCase>);
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri
