@@ -8,6 +8,8 @@
 
 #include "app/DeveloperScenes.h"
 #include "app/autoplay/AutoplayBot.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Random.h"
@@ -144,6 +146,9 @@ int Application::RunWindowed() {
     }
     Window& window = *opened.window;
     World world;
+    // Only a run with a window plays sound; headless runs have no mixer, so the game stays silent.
+    // Closed before the world goes, as the device's thread reads the mixer.
+    const std::unique_ptr<AudioDevice> audio = AudioDevice::Open(world.Service<AudioMixer>());
     window.UpdateScreen();
     Renderer& renderer = world.Service<Renderer>();
     if (!renderer.Init()) {

@@ -10,6 +10,7 @@
 #include "game/menu/MenuKinds.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/pickups/PickupKinds.h"
+#include "game/sound/SoundKinds.h"
 #include "game/toolkit/behaviours/BehaviourKinds.h"
 #include "game/toolkit/pool/RegisterPoolContent.h"
 #include "game/toolkit/screen/ScreenKinds.h"
@@ -37,6 +38,7 @@ void RegisterGameContent() {
         RegisterLevelUiKinds();
         RegisterMenuKinds();
         RegisterAdsKinds();
+        RegisterSoundKinds();
         return true;
     }();
     (void)registered;

@@ -32,6 +32,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer) {
         return nullptr;
     }
     Mix_HookMusic(&Feed, &mixer);
+    Log::Info("Playing sound through the {} audio driver.", SDL_GetCurrentAudioDriver());
     return std::unique_ptr<AudioDevice>(new AudioDevice());
 }
 

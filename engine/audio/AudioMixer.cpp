@@ -29,14 +29,14 @@ void AudioMixer::Play(const std::string& name, float gain) {
     const auto sound = _sounds.find(name);
     if (sound == _sounds.end() || sound->second.empty()) return;
     if (static_cast<int>(_voices.size()) >= kMaxVoices) _voices.erase(_voices.begin());
-    _voices.push_back({&sound->second, 0, gain});
+    _voices.push_back({&sound->first, &sound->second, 0, gain});
 }
 
 void AudioMixer::Loop(const std::string& name, float gain) {
     std::lock_guard guard(_lock);
     const auto sound = _sounds.find(name);
     if (sound == _sounds.end() || sound->second.empty()) return;
-    _loop = Voice{&sound->second, 0, gain};
+    _loop = Voice{&sound->first, &sound->second, 0, gain};
 }
 
 void AudioMixer::StopLoop() {
@@ -58,6 +58,18 @@ bool AudioMixer::Muted() const {
 int AudioMixer::PlayingCount() const {
     std::lock_guard guard(_lock);
     return static_cast<int>(_voices.size());
+}
+
+std::vector<std::string> AudioMixer::Playing() const {
+    std::lock_guard guard(_lock);
+    std::vector<std::string> names;
+    for (const Voice& voice : _voices) names.push_back(*voice.name);
+    return names;
+}
+
+std::string AudioMixer::Looping() const {
+    std::lock_guard guard(_lock);
+    return _loop ? *_loop->name : std::string();
 }
 
 float AudioMixer::NextFrame() {

@@ -31,6 +31,9 @@ public:
     void SetMuted(bool muted);
     bool Muted() const;
     int PlayingCount() const;
+    // The names of the sounds playing, oldest first, and of the loop (empty when none).
+    std::vector<std::string> Playing() const;
+    std::string Looping() const;
 
     // Interleaved left and right samples, each within -kCeiling..kCeiling.
     void Mix(float* stereo, int frames);
@@ -38,6 +41,7 @@ public:
 
 private:
     struct Voice {
+        const std::string* name;
         const std::vector<float>* samples;
         std::size_t position;
         float gain;

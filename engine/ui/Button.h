@@ -12,7 +12,9 @@ public:
     Event<> onClick;
 
     void OnPointerClick(const PointerEventData&) override {
-        if (IsActiveAndEnabled() && IsInteractable()) onClick.Invoke();
+        if (!IsActiveAndEnabled() || !IsInteractable()) return;
+        onClick.Invoke();
+        AnnounceUse();
     }
 
     template <class V>

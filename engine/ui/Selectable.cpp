@@ -1,7 +1,9 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiSystem.h"
 
 namespace petri {
 
@@ -50,6 +52,10 @@ void Selectable::ApplyTint() const {
     if (!_targetGraphic) return;
     if (!IsInteractable()) _targetGraphic->SetTint(_colors.disabledColor);
     else _targetGraphic->SetTint(_pressed ? _colors.pressedColor : _colors.normalColor);
+}
+
+void Selectable::AnnounceUse() const {
+    if (auto* ui = World::Instance().FindService<UiSystem>()) ui->controlUsed.Invoke();
 }
 
 }  // namespace petri

@@ -42,6 +42,8 @@ public:
 
 protected:
     void ApplyTint() const;
+    // Tells the interface that this control acted on a click.
+    void AnnounceUse() const;
 
 private:
     bool _interactable = true;

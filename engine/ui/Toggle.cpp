@@ -24,7 +24,10 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnPointerClick(const PointerEventData&) {
-    if (IsActiveAndEnabled() && IsInteractable()) SetIsOn(!_isOn);
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    SetIsOn(!_isOn);
+    // After the change, so that switching the sound on is heard and switching it off is not.
+    AnnounceUse();
 }
 
 void Toggle::ShowMark() const {

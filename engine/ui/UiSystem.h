@@ -41,6 +41,9 @@ public:
     // lie over earlier ones.
     GameObject* Raycast(Vec2 screenPoint);
 
+    // A button or toggle acted on a click: the one place where the game hears every tap.
+    Event<> controlUsed;
+
 private:
     struct Entry {
         Graphic* graphic;

@@ -1,17 +1,17 @@
 #pragma once
-#include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/audio/SynthParams.h"
+#include "game/core/SoundCue.h"
 
 namespace petri {
 
 class AudioMixer;
 
-// One of the game's sounds: its name and how to synthesise it.
+// One of the game's sounds: the cue it answers and how to synthesise it.
 struct SoundEntry : SynthParams {
-    std::string name;
+    SoundCue name = SoundCue::Tap;
 
     template <class V>
     void Fields(V& v) {
@@ -30,6 +30,9 @@ public:
         v("sounds", sounds);
     }
 
+    // Each cue has exactly one sound, and its numbers make an audible sound.
+    std::vector<FieldProblem> Validate() const override;
+    // Adds each sound to the mixer under its cue's name.
     void Synthesize(AudioMixer& mixer) const;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/Enemy.h"
 
 namespace petri {
@@ -98,6 +99,7 @@ void EnemyPoolManager::Move() {
 }
 
 void EnemyPoolManager::ReturnToPool(Enemy& enemy, EnemyType) {
+    SoundCues::Raise(SoundCue::Kill);
     EnemyKilled.Invoke(enemy);
     Unlist(enemy);
 }

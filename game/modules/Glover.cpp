@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "game/core/SoundCues.h"
 
 namespace petri {
 
@@ -19,6 +20,7 @@ void Glover::OnTriggerEnter(Collider& other) {
     if (!enemy || HittedEnemy::IsCooling(_hittedEnemies, *enemy)) return;
     enemy->TakeDamage(_damage);
     _hittedEnemies.emplace_back(*enemy, _hitCooldown);
+    SoundCues::Raise(SoundCue::Melee);
 }
 
 }  // namespace petri

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/Enemy.h"
 
 namespace petri {
@@ -28,6 +29,7 @@ void Launcher::Shoot(Vec3 shootPos, float) {
         SpreadShot(shootPos, barrelPosition, true);
     }
     _currentTrunkNum = (_currentTrunkNum + 1) % static_cast<int>(_trunks.size());
+    SoundCues::Raise(_shotSound);
 }
 
 void Launcher::SpreadShot(Vec3, Vec3 gunBarrelPos, bool) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "game/core/SoundCues.h"
 
 namespace petri {
 
@@ -22,6 +23,7 @@ void Mace::OnTriggerEnter(Collider& other) {
 void Mace::Action(EnemyDamageable& enemy) {
     if (HittedEnemy::IsCooling(_hittedEnemies, enemy)) return;
     const Ref<EnemyDamageable> hit(enemy);
+    SoundCues::Raise(SoundCue::Melee);
     enemy.TakeDamage(_damage);
     if (!hit) return;
     enemy.Push(_head ? _head->Position() : transform().Position(), _pushForce);

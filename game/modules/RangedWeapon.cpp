@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/Enemy.h"
 #include "game/modules/Bullet.h"
 #include "game/modules/MuzzleFlash.h"
@@ -37,6 +38,7 @@ void RangedWeapon::Shoot(Vec3 shootPos, float reloadTime) {
         SpreadShot(shootPos, barrelPosition, i == 0 && _firstBulletIgnoresSpread);
     }
     _currentTrunkNum = (_currentTrunkNum + 1) % static_cast<int>(_trunks.size());
+    SoundCues::Raise(_shotSound);
 }
 
 void RangedWeapon::StartMuzzleFlash(int num) { PlayMuzzleFlash(_muzzles, num); }

@@ -3,6 +3,7 @@
 
 #include "engine/assets/FieldComponent.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/SoundCue.h"
 #include "game/modules/Weapon.h"
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/toolkit/pool/PoolableObjectData.h"
@@ -29,6 +30,7 @@ public:
         v("_projectilePushForce", _projectilePushForce);
         v("_projectilesCountOnShot", _projectilesCountOnShot);
         v("_firstBulletIgnoresSpread", _firstBulletIgnoresSpread);
+        v("_shotSound", _shotSound);
         v.Inject(pool);
     }
 
@@ -62,6 +64,8 @@ protected:
     float _projectilePushForce = 2.0f;
     int _projectilesCountOnShot = 1;
     bool _firstBulletIgnoresSpread = false;
+    // The weapon family's sound, once per shot however many projectiles it sends.
+    SoundCue _shotSound = SoundCue::ShotGun;
     int _currentTrunkNum = 0;
 };
 

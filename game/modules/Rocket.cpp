@@ -6,6 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/EnemyDamageable.h"
 
 namespace petri {
@@ -65,6 +66,7 @@ void Rocket::OnTriggerEnter(Collider& other) {
 
 void Rocket::Explode() {
     if (_haptic) _haptic->Activate();
+    SoundCues::Raise(SoundCue::Bomb);
     if (_exlpodeModel) _exlpodeModel->SetActive(false);
     StopAllRoutines();
     Destroy(gameObject(), kAfterImpactSeconds);

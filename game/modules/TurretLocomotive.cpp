@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/Damageable.h"
 #include "game/modules/Bullet.h"
 #include "game/modules/MuzzleFlash.h"
@@ -33,6 +34,7 @@ Routine TurretLocomotive::ShootingCoroutine() {
         while (!FireAlongGun()) co_await WaitForSeconds(_attackCheckCooldown);
         SendBullet();
         StartMuzzleFlash(0);
+        SoundCues::Raise(SoundCue::ShotGun);
     }
 }
 

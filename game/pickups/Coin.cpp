@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/SoundCues.h"
 #include "game/data/Counter.h"
 #include "game/data/LocalStorage.h"
 #include "game/pickups/CoinHolder.h"
@@ -30,6 +31,7 @@ void Coin::Update() {
 
 void Coin::Action(Wagon&) {
     _isTriggered = true;
+    SoundCues::Raise(SoundCue::Coin);
     if (const auto& data = LocalStorage::GameData()) data->SetMoney(Counter::Add(data->Money(), _coinCount));
     LocalStorage::SetLocalMoney(Counter::Add(LocalStorage::LocalMoney(), _coinCount));
     const Vec3 position = transform().Position();

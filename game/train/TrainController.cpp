@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/core/SoundCues.h"
 #include "game/train/MergePair.h"
 #include "game/train/TrainSteering.h"
 
@@ -279,6 +280,7 @@ void TrainController::Merge(int front, int rear) {
     merged->SetCanTakeDamagePosibility(canTakeDamage);
     AddWagon(*merged, front);
     UpdateWagonsHealthPositions();
+    SoundCues::Raise(SoundCue::Merge);
     onWagonMerged.Invoke(*merged);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
+#include "game/core/SoundCues.h"
 #include "game/enemies/Enemy.h"
 #include "game/train/TrainController.h"
 #include "game/ui/HealthBarCreation.h"
@@ -46,6 +47,7 @@ void Wagon::TakeDamage(float damage) {
     _health -= damage;
     if (_healthBar) _healthBar->Refresh(_health);
     TakenDamage.Invoke(damage);
+    SoundCues::Raise(SoundCue::Hit);
     if (_blink) {
         _blink->StartBlink();
         _blink->UseParticle(Color::White());

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "game/data/LocalStorage.h"
+#include "game/sound/GameSounds.h"
 
 namespace petri {
 
@@ -18,6 +19,10 @@ void PausePopup::OnEnable() {
         // Held by value: the record may be replaced while the popup is open.
         _hapticListener = _hapticToggle->onValueChanged.Add([data](bool on) { data->Settings().Haptic = on; });
     }
+    if (_soundToggle) {
+        _soundToggle->SetIsOnWithoutNotify(GameSounds::SoundOn());
+        _soundListener = _soundToggle->onValueChanged.Add([](bool on) { GameSounds::SetSoundOn(on); });
+    }
     Time::SetTimeScale(0);
 }
 
@@ -25,6 +30,8 @@ void PausePopup::OnDisable() {
     Time::SetTimeScale(1);
     if (_hapticToggle && _hapticListener) _hapticToggle->onValueChanged.Remove(*_hapticListener);
     _hapticListener.reset();
+    if (_soundToggle && _soundListener) _soundToggle->onValueChanged.Remove(*_soundListener);
+    _soundListener.reset();
 }
 
 void PausePopup::ReturnToMenu() {

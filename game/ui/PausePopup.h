@@ -9,12 +9,13 @@
 
 namespace petri {
 
-// Stops time while it is open and holds the haptics switch.
+// Stops time while it is open and holds the haptics and sound switches.
 class PausePopup : public FieldComponent<PausePopup> {
 public:
     template <class V>
     void Fields(V& v) {
         v("_hapticToggle", _hapticToggle);
+        v("_soundToggle", _soundToggle);
         v("_menuButton", _menuButton);
         v("_resumeButton", _resumeButton);
     }
@@ -26,9 +27,11 @@ public:
 
 private:
     Ref<Toggle> _hapticToggle;
+    Ref<Toggle> _soundToggle;
     Ref<Button> _menuButton;
     Ref<Button> _resumeButton;
     std::optional<Event<bool>::Key> _hapticListener;
+    std::optional<Event<bool>::Key> _soundListener;
 };
 
 }  // namespace petri

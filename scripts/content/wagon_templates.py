@@ -291,7 +291,7 @@ def launcher(level):
               "_aimDistance": [11, 12, 13][level - 1], "_shootingDistance": [10, 11, 12][level - 1],
               "_shootsDelay": [[], [0.2, 0.2], [0.15, 0.15, 0.15, 0.15]][level - 1],
               "_projectileSpeed": [9, 10, 11][level - 1], "_projectilePushForce": 1.5,
-              "_behaviourType": "TurnAround" if turn else "Aim", "_rocketPrefab": "@Rocket:Rocket",
+              "_behaviourType": "TurnAround" if turn else "Aim", "_rocketPrefab": "@Rocket:Rocket", "_shotSound": "ShotRocket",
               "_rocketLifetime": 3, "_hasExplosion": level > 1, "_explosionRadius": [0, 1.6, 2.2][level - 1],
               "_rocketTurnSpeed": [120, 150, 180][level - 1],
               "_rocketTurnSpeedAcceleration": [180, 220, 260][level - 1],

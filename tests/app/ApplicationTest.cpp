@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Embedded.h"
 
 namespace petri {
@@ -42,6 +44,22 @@ TEST(ApplicationTest, BrokenContentStopsTheStartWithStatusOneAndEveryError) {
     EXPECT_NE(printed.find("petri-express: the game's content is broken; nothing was started."), std::string::npos) << printed;
     EXPECT_NE(printed.find(R"(data/levels.json: /0/fields/levels/1: no template named "Level_99")"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("Running the world headless"), std::string::npos) << printed;
+}
+
+// The shipped game, whose application-wide object carries the sound layer, played headless.
+TEST(ApplicationTest, AHeadlessRunOpensNoAudioDeviceAndSaysNothingOfSound) {
+    Options options;
+    options.headless = true;
+    options.frames = 30;
+    options.dataDir = ::testing::TempDir() + "application-headless-sound";
+    Application application(options);
+    LogCapture log;
+    EXPECT_EQ(application.Run(), 0);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    for (const LogLine& line : log.Lines()) {
+        EXPECT_EQ(line.text.find("audio"), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find("sound"), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace
