@@ -51,6 +51,9 @@ void UiSystem::ProcessPointers() {
         }
         _dispatcher.Dispatch(sample, hit);
     }
+    // A press or release handler may have shown or hidden something no mark tells of.
+    if (std::any_of(samples.begin(), samples.end(), [](const PointerSample& s) { return s.action != PointerAction::Move; }))
+        _laidOutFrame = -1;
 }
 
 void UiSystem::Layout() {
@@ -58,13 +61,14 @@ void UiSystem::Layout() {
     const long long frame = _world.InFrame() ? Time::FrameCount() : Time::FrameCount() - 1;
     const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     if (frame == _laidOutFrame && RectTransform::MarkCount() == _laidOutMarks && screen == _laidOutScreen) return;
-    ++_counts.passes;
+    const LayoutCounts before = _counts;
     const std::vector<Canvas*> canvases = _canvases;  // a placement may enable or disable one
     for (Canvas* canvas : canvases)
         if (canvas->IsRootCanvas()) canvas->ApplyScreen();
     RebuildLayoutGroups();
     for (Canvas* canvas : canvases)
         if (canvas->IsRootCanvas()) _counts.placed += canvas->rectTransform()->PlaceDirty();
+    if (_counts.placed != before.placed || _counts.rebuilt != before.rebuilt) ++_counts.passes;
     _laidOutFrame = frame;
     _laidOutMarks = RectTransform::MarkCount();
     _laidOutScreen = screen;

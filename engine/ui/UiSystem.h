@@ -39,7 +39,7 @@ public:
     void Layout();
     // Totals since the interface started, to see what the layout did.
     struct LayoutCounts {
-        std::uint64_t passes = 0;  // layouts that ran
+        std::uint64_t passes = 0;  // layouts that placed or rebuilt something
         std::uint64_t placed = 0;  // rectangles placed
         std::uint64_t rebuilt = 0;  // layout groups rebuilt
     };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerClickHandler.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
@@ -67,6 +69,8 @@ struct Change {
     std::function<void(Tree&)> apply;
 };
 
+void PrintTo(const Change& change, std::ostream* out) { *out << change.name; }
+
 class IncrementalLayoutTest : public ::testing::TestWithParam<Change> {};
 
 TEST_P(IncrementalLayoutTest, PlacesEveryRectangleAsALayoutFromScratch) {
@@ -124,9 +128,31 @@ TEST(IncrementalLayoutTest, AFrameLaysOutOnceForItsPointersAndItsPicture) {
     RectOf(tree.panel).SetSizeDelta({-120, -120});
     Input::InjectPointerDown({540, 960});
     Input::InjectPointerUp({540, 960});
+    const std::uint64_t placed = tree.ui().Counts().placed;
     tree.world.Frame(kFrame);
     tree.ui().BuildDrawList();
     EXPECT_EQ(tree.ui().Counts().passes - passes, 1u);
+    EXPECT_EQ(tree.ui().Counts().placed - placed, 10u) << "the panel's subtree, once";
+}
+
+// Shows a hidden object when clicked.
+class Reveal : public Component, public PointerClickHandler {
+public:
+    GameObject* hidden = nullptr;
+    void OnPointerClick(const PointerEventData&) override { hidden->SetActive(true); }
+};
+
+TEST(IncrementalLayoutTest, WhatATapShowsIsLaidOutInTheSameFrame) {
+    Tree tree;
+    tree.a.AddComponent<Reveal>().hidden = &tree.b;  // b carries no graphic, so nothing marks it
+    const Vec2 onA = RectOf(tree.a).ScreenRect().Center();
+    Input::InjectPointerDown(onA);
+    Input::InjectPointerUp(onA);
+    tree.world.Frame(kFrame);
+    ASSERT_TRUE(tree.b.ActiveSelf());
+    const auto incremental = test::Placed(tree.world);
+    test::FullLayout(tree.world);
+    EXPECT_EQ(test::Differences(incremental, test::Placed(tree.world)), std::vector<std::string>{});
 }
 
 TEST(IncrementalLayoutTest, ScreenQueriesAreRightBeforeTheLayoutRuns) {
