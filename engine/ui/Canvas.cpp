@@ -17,6 +17,7 @@ void Canvas::OnEnable() {
     }
     World::Instance().Service<UiSystem>().Register(*this);
     ApplyScreen();
+    rectTransform()->MarkLayoutDirty();
 }
 
 void Canvas::OnDisable() {

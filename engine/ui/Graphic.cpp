@@ -2,6 +2,10 @@
 
 namespace petri {
 
+void Graphic::OnEnable() {
+    if (RectTransform* rect = rectTransform()) rect->MarkLayoutDirty();
+}
+
 bool Graphic::Raycast(Vec2 screenPoint) const {
     RectTransform* rect = rectTransform();
     return rect && rect->ScreenRect().Contains(screenPoint);

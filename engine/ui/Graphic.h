@@ -24,6 +24,9 @@ public:
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+    // A graphic coming into view (made, copied in, shown again) has its rectangle placed by the
+    // next layout.
+    void OnEnable() override;
     // Whether the screen point lies on it.
     bool Raycast(Vec2 screenPoint) const;
     virtual void Populate(DrawList2D& out, const DrawState& state) const = 0;

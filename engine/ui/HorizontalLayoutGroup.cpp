@@ -9,18 +9,48 @@
 
 namespace petri {
 
-void HorizontalLayoutGroup::OnEnable() { World::Instance().Service<UiSystem>().Register(*this); }
+void HorizontalLayoutGroup::OnEnable() {
+    _dirty = true;
+    World::Instance().Service<UiSystem>().Register(*this);
+}
 
 void HorizontalLayoutGroup::OnDisable() {
     if (auto* ui = World::Instance().FindService<UiSystem>()) ui->Unregister(*this);
 }
 
+namespace {
+
+std::vector<RectTransform*> ActiveChildRects(const Transform& group) {
+    std::vector<RectTransform*> children;
+    for (Transform* child : group.Children())
+        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && child->gameObject().ActiveSelf()) children.push_back(rect);
+    return children;
+}
+
+}  // namespace
+
+HorizontalLayoutGroup::Row HorizontalLayoutGroup::CurrentRow() const {
+    Row row;
+    const auto* group = dynamic_cast<const RectTransform*>(&transform());
+    if (!group) return row;
+    row.size = group->Size();
+    for (const RectTransform* child : ActiveChildRects(*group))
+        row.slots.push_back({child, child->AnchorMin(), child->AnchorMax(), child->Pivot(), child->AnchoredPosition(), child->SizeDelta()});
+    return row;
+}
+
+bool HorizontalLayoutGroup::NeedsRebuild() const { return _dirty || CurrentRow() != _built; }
+
 void HorizontalLayoutGroup::RebuildNow() {
+    Place();
+    _dirty = false;
+    _built = CurrentRow();
+}
+
+void HorizontalLayoutGroup::Place() {
     auto* group = dynamic_cast<RectTransform*>(&transform());
     if (!group) return;
-    std::vector<RectTransform*> children;
-    for (Transform* child : group->Children())
-        if (auto* rect = dynamic_cast<RectTransform*>(child); rect && child->gameObject().ActiveSelf()) children.push_back(rect);
+    const std::vector<RectTransform*> children = ActiveChildRects(*group);
     if (children.empty()) return;
 
     const Vec2 area = group->Size();

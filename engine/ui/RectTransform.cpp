@@ -15,31 +15,42 @@ void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, _anchorMax); 
 void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(_anchorMin, anchor); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    if (min == _anchorMin && max == _anchorMax) return;
     const Vec2 anchored = AnchoredPosition();
     _anchorMin = min;
     _anchorMax = max;
     PlaceAt(anchored);
-    PlaceChildren();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+    if (pivot == _pivot) return;
     const Vec2 anchored = AnchoredPosition();
     _pivot = pivot;
     PlaceAt(anchored);
-    PlaceChildren();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    if (sizeDelta == _sizeDelta) return;
     const Vec2 anchored = AnchoredPosition();
     _sizeDelta = sizeDelta;
     PlaceAt(anchored);
-    PlaceChildren();
+    MarkLayoutDirty();
 }
 
 void RectTransform::SetSize(Vec2 size) {
     const RectTransform* parent = ParentRect();
     const Vec2 parentSize = parent ? parent->Size() : Vec2{};
     SetSizeDelta(size - Scale(parentSize, _anchorMax - _anchorMin));
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    if (_parentRectStamp != StructureStamp()) {
+        _parentRect = dynamic_cast<RectTransform*>(Parent());
+        _parentRectStamp = StructureStamp();
+    }
+    return _parentRect;
 }
 
 Vec2 RectTransform::AnchoredPosition() const {
@@ -81,6 +92,8 @@ void RectTransform::PlaceAt(Vec2 anchoredPosition) {
     _placedParent = Parent();
 }
 
+void RectTransform::SetScreenPosition(Vec2 screenPoint) { SetPosition({screenPoint.x, screenPoint.y, Position().z}); }
+
 void RectTransform::ApplyLayout() {
     PlaceAt(AnchoredPosition());
     PlaceChildren();
@@ -91,11 +104,47 @@ void RectTransform::PlaceChildren() {
         if (auto* rect = dynamic_cast<RectTransform*>(child)) rect->ApplyLayout();
 }
 
+void RectTransform::MarkLayoutDirty() {
+    ++_markCount;
+    _dirty = true;
+    // Rectangles above that were never placed under their parent go along, so the layout starts
+    // from them.
+    for (RectTransform* r = ParentRect(); r; r = r->ParentRect()) {
+        if (r->_placedParent != r->Parent()) r->_dirty = true;
+        r->_dirtyBelow = true;
+    }
+}
+
+std::size_t RectTransform::PlaceDirty(bool forced) {
+    if (!forced && !_dirty && !_dirtyBelow) return 0;
+    const bool place = forced || _dirty;
+    _dirty = _dirtyBelow = false;
+    std::size_t placed = 0;
+    if (place) {
+        PlaceAt(AnchoredPosition());
+        ++placed;
+    }
+    for (Transform* child : Children())
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) placed += rect->PlaceDirty(place);
+    return placed;
+}
+
+bool RectTransform::NeedsPlacing() const {
+    for (const RectTransform* r = this; r; r = r->ParentRect())
+        if (r->_dirty || r->_placedParent != r->Parent()) return true;
+    return false;
+}
+
 void RectTransform::PlaceAncestors() {
+    if (!NeedsPlacing()) return;
     std::vector<RectTransform*> chain;
-    for (RectTransform* r = ParentRect(); r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->PlaceAt((*it)->AnchoredPosition());
-    PlaceAt(AnchoredPosition());
+    for (RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        RectTransform& r = **it;
+        // A new parent may have resized it: what lies below waits for the next layout.
+        if (r._placedParent != r.Parent()) r.MarkLayoutDirty();
+        r.PlaceAt(r.AnchoredPosition());
+    }
 }
 
 Rect RectTransform::ScreenRect() {

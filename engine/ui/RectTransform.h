@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/assets/FieldComponent.h"
 #include "engine/core/Vec2.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +17,10 @@ namespace petri {
 // The anchored position is kept when the parent changes size. Moves made through the plain
 // transform API (a tween of the position, SetParent keeping the world pose) are taken over as a new
 // anchored position.
+//
+// A change of anchors, pivot or size places the rectangle at once and leaves what lies below it to
+// the next layout: it marks its subtree dirty, and the interface's layout places only dirty
+// subtrees. Its own screen queries place the chain above it first, so they are right at any time.
 class RectTransform : public FieldComponent<RectTransform, Transform> {
 public:
     RectTransform() = default;
@@ -37,15 +44,24 @@ public:
     Vec2 Size() const;
     // Sets the size the anchors' span leaves to the size delta.
     void SetSize(Vec2 size);
-    RectTransform* ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+    RectTransform* ParentRect() const;
 
     // Where it covers the screen, in pixels from the lower left. Its own rotation is not drawn, so
     // it is left out here too; rotations above it still move it.
     Rect ScreenRect();
     // A screen point in its own space (the pivot at the origin).
     Vec2 ScreenToLocalPoint(Vec2 screenPoint);
+    // Moves its pivot to a screen point and leaves the layout alone: for an element that follows a
+    // world point, whose move changes nothing else's place.
+    void SetScreenPosition(Vec2 screenPoint);
     // Places it and everything below it again for the current parent sizes.
     void ApplyLayout();
+    // Its subtree is placed again by the next layout; the chain above it learns there is work below.
+    void MarkLayoutDirty();
+    // Places the dirty subtrees of its tree; returns how many rectangles it placed.
+    std::size_t PlaceDirty() { return PlaceDirty(false); }
+    // Counts every marking, so a layout can tell whether anything was marked since it last ran.
+    static std::uint64_t MarkCount() { return _markCount; }
 
     template <class V>
     void Fields(V& v) {
@@ -61,7 +77,10 @@ private:
     Vec2 AnchorReference() const;
     void PlaceAt(Vec2 anchoredPosition);
     void PlaceAncestors();
+    // Whether it or a rectangle above it waits for placing or has a new parent.
+    bool NeedsPlacing() const;
     void PlaceChildren();
+    std::size_t PlaceDirty(bool forced);
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -72,6 +91,13 @@ private:
     Vec2 _placedAt;
     Vec2 _placedReference;
     const Transform* _placedParent = nullptr;
+    // The subtree waits for placing; some rectangle below waits.
+    bool _dirty = true;
+    bool _dirtyBelow = false;
+    // The parent as a rectangle, looked up again when the object's make-up changed (a new parent).
+    mutable RectTransform* _parentRect = nullptr;
+    mutable std::uint64_t _parentRectStamp = 0;
+    static inline std::uint64_t _markCount = 0;
 };
 
 }  // namespace petri

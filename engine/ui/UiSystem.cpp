@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -41,38 +42,52 @@ void UiSystem::ProcessPointers() {
     if (_pending.empty()) return;
     const auto samples = std::move(_pending);
     _pending.clear();
-    bool laidOut = false;
     for (const PointerSample& sample : samples) {
         // Only a press or a release asks what lies under the pointer; a move goes to what it pressed.
         GameObject* hit = nullptr;
         if (sample.action != PointerAction::Move) {
-            if (!std::exchange(laidOut, true)) Layout();
+            Layout();
             hit = Raycast(sample.position);
         }
         _dispatcher.Dispatch(sample, hit);
     }
+    // A press or release handler may have shown or hidden something no mark tells of.
+    if (std::any_of(samples.begin(), samples.end(), [](const PointerSample& s) { return s.action != PointerAction::Move; }))
+        _laidOutFrame = -1;
 }
 
 void UiSystem::Layout() {
-    for (Canvas* canvas : std::vector(_canvases)) {
-        if (!canvas->IsRootCanvas()) continue;
-        canvas->ApplyScreen();
-        canvas->rectTransform()->ApplyLayout();
-    }
+    // Between frames, the frame just run: a picture drawn after it reuses its layout.
+    const long long frame = _world.InFrame() ? Time::FrameCount() : Time::FrameCount() - 1;
+    const Vec2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (frame == _laidOutFrame && RectTransform::MarkCount() == _laidOutMarks && screen == _laidOutScreen) return;
+    const LayoutCounts before = _counts;
+    const std::vector<Canvas*> canvases = _canvases;  // a placement may enable or disable one
+    for (Canvas* canvas : canvases)
+        if (canvas->IsRootCanvas()) canvas->ApplyScreen();
     RebuildLayoutGroups();
+    for (Canvas* canvas : canvases)
+        if (canvas->IsRootCanvas()) _counts.placed += canvas->rectTransform()->PlaceDirty();
+    if (_counts.placed != before.placed || _counts.rebuilt != before.rebuilt) ++_counts.passes;
+    _laidOutFrame = frame;
+    _laidOutMarks = RectTransform::MarkCount();
+    _laidOutScreen = screen;
 }
 
-void UiSystem::RebuildLayoutGroups() const {
+void UiSystem::RebuildLayoutGroups() {
     // Outer groups first: an inner group lines up children whose size the outer one may set.
     std::vector<std::pair<int, HorizontalLayoutGroup*>> byDepth;
     for (HorizontalLayoutGroup* group : _layoutGroups) {
-        if (!group->gameObject().GetComponentInParent<Canvas>()) continue;
         int depth = 0;
         for (const Transform* t = group->transform().Parent(); t; t = t->Parent()) ++depth;
         byDepth.emplace_back(depth, group);
     }
     std::stable_sort(byDepth.begin(), byDepth.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, group] : byDepth) group->RebuildNow();
+    for (const auto& [depth, group] : byDepth) {
+        if (!group->NeedsRebuild() || !group->gameObject().GetComponentInParent<Canvas>()) continue;
+        group->RebuildNow();
+        ++_counts.rebuilt;
+    }
 }
 
 const DrawList2D& UiSystem::BuildDrawList() {

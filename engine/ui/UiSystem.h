@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -32,8 +33,17 @@ public:
     // under it then, a move to what it pressed.
     // The world's render hook runs it every frame.
     void ProcessPointers();
-    // Fits the canvases to the screen and places their trees, layout groups included.
+    // Fits the canvases to the screen, rebuilds the layout groups whose rows changed and places the
+    // dirty parts of the canvases' trees. It runs once a frame; a call later in the frame does
+    // something only when a rectangle was marked since.
     void Layout();
+    // Totals since the interface started, to see what the layout did.
+    struct LayoutCounts {
+        std::uint64_t passes = 0;  // layouts that placed or rebuilt something
+        std::uint64_t placed = 0;  // rectangles placed
+        std::uint64_t rebuilt = 0;  // layout groups rebuilt
+    };
+    const LayoutCounts& Counts() const { return _counts; }
     // Pointers, layout, then this frame's picture.
     const DrawList2D& BuildDrawList();
     const DrawList2D& DrawList() const { return _drawList; }
@@ -53,7 +63,7 @@ private:
 
     std::vector<Entry> CollectInDrawOrder() const;
     void Collect(const Transform& node, float alpha, bool raycasts, std::vector<Entry>& out) const;
-    void RebuildLayoutGroups() const;
+    void RebuildLayoutGroups();
 
     World& _world;
     Event<>::Key _renderKey;
@@ -63,6 +73,11 @@ private:
     std::vector<PointerSample> _pending;
     PointerDispatcher _dispatcher;
     DrawList2D _drawList;
+    LayoutCounts _counts;
+    // What the last layout saw: the frame, the marking count and the screen.
+    long long _laidOutFrame = -1;
+    std::uint64_t _laidOutMarks = 0;
+    Vec2 _laidOutScreen;
 };
 
 }  // namespace petri

@@ -19,9 +19,8 @@ void HealthBar::SetHealthBarData(Transform& targetTransform) {
 
 void HealthBar::RepositionHealthBar() {
     if (!_camera || !_targetCanvasRect || !_healthBarRectTransform || !_objectToFollow) return;
-    const Vec3 v = _camera->WorldToViewportPoint(_objectToFollow->Position());
-    const Vec2 s = _targetCanvasRect->Size();
-    _healthBarRectTransform->SetAnchoredPosition({v.x * s.x - s.x / 2, v.y * s.y - s.y / 2});
+    const Vec3 screen = _camera->WorldToScreenPoint(_objectToFollow->Position());
+    _healthBarRectTransform->SetScreenPosition({screen.x, screen.y});
 }
 
 void HealthBar::Init(float maxHealth) {
