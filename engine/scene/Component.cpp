@@ -7,8 +7,6 @@ namespace petri {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-
 void Component::SetEnabled(bool enabled) { World::Instance().SetComponentEnabled(*this, enabled); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }

@@ -15,6 +15,7 @@ GameObject& GameObject::CreateIn(std::string name, Transform* parent, std::uniqu
     GameObject& object = *owned;
     object.SetName(std::move(name));
     scene->Adopt(std::move(owned));
+    world.Track(*object._transform);
     if (parent) object._transform->SetParent(parent, false);
     return object;
 }
@@ -22,6 +23,7 @@ GameObject& GameObject::CreateIn(std::string name, Transform* parent, std::uniqu
 GameObject::GameObject(std::unique_ptr<Transform> transform) {
     _transform = transform.get();
     _transform->_gameObject = this;
+    _transform->_transform = _transform;
     _components.push_back(std::move(transform));
 }
 
@@ -44,10 +46,16 @@ bool GameObject::IsTemplate() const { return _scene && !_scene->IsLive(); }
 void GameObject::Attach(std::unique_ptr<Component> component, Component::CloneFn clone) {
     Component& c = *component;
     c._gameObject = this;
+    c._transform = _transform;
     c._clone = clone;
     _components.push_back(std::move(component));
-    _transform->MarkStructureChanged();
+    ComponentsChanged();
     detail::OnComponentAdded(c);
+}
+
+void GameObject::ComponentsChanged() {
+    _lookups.clear();
+    _transform->MarkStructureChanged();
 }
 
 }  // namespace petri

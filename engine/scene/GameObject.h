@@ -52,15 +52,23 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T& component = *owned;
+        component._phases = PhasesOf<T>();
         Attach(std::move(owned), CloneFnFor<T>());
         return component;
     }
 
+    // The first component that is a T. Answers are kept per type until the component list changes,
+    // so repeated lookups from the game's updates cost no cast.
     template <class T>
     T* GetComponent() const {
+        const void* key = detail::TypeKey<T>();
+        for (const Lookup& lookup : _lookups)
+            if (lookup.type == key) return static_cast<T*>(lookup.found);
+        T* found = nullptr;
         for (const auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        _lookups.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -98,6 +106,16 @@ private:
     friend class World;
     friend class Scene;
 
+    // A class overrides a phase when the name resolves to a declaration below Component.
+    template <class T>
+    static constexpr unsigned char PhasesOf() {
+        using Plain = void (Component::*)();
+        unsigned phases = 0;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Plain>) phases |= static_cast<unsigned>(ComponentPhase::FixedUpdate);
+        if constexpr (!std::is_same_v<decltype(&T::Update), Plain>) phases |= static_cast<unsigned>(ComponentPhase::Update);
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Plain>) phases |= static_cast<unsigned>(ComponentPhase::LateUpdate);
+        return static_cast<unsigned char>(phases);
+    }
     template <class T>
     static Component::CloneFn CloneFnFor() {
         if constexpr (std::is_copy_constructible_v<T>) {
@@ -117,8 +135,15 @@ private:
             child->gameObject().CollectInChildren(found, includeInactive);
     }
     void Attach(std::unique_ptr<Component> component, Component::CloneFn clone);
+    void ComponentsChanged();
+
+    struct Lookup {
+        const void* type;
+        void* found;  // a T*, or null
+    };
 
     std::vector<std::unique_ptr<Component>> _components;  // the transform is the first
+    mutable std::vector<Lookup> _lookups;                 // answers of GetComponent by type
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::size_t _sceneIndex = 0;

@@ -92,6 +92,10 @@ private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // The world lists no transform for the phases, so no kind of transform may have one.
+    void FixedUpdate() final {}
+    void Update() final {}
+    void LateUpdate() final {}
 
     Vec3 _localPosition = Vec3::Zero();
     Quat _localRotation = Quat::Identity();

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/Log.h"
 #include "engine/scene/CloneMap.h"
@@ -79,10 +80,10 @@ void World::Frame(double realSeconds) {
     t.deltaTime = scaled;
     t.time += scaled;
     RunStarts();
-    RunPhase(&Component::Update);
+    RunPhase(ComponentPhase::Update, &Component::Update);
     ResumeRoutines(WaitKind::Frame);
     tweenStep.Invoke();
-    RunPhase(&Component::LateUpdate);
+    RunPhase(ComponentPhase::LateUpdate, &Component::LateUpdate);
     render.Invoke();
     FinishDestroys();
     CompactUpdates();
@@ -97,7 +98,7 @@ void World::FixedStep() {
     t.fixedTime += Time::kFixedDeltaTime;
     t.inFixedStep = true;
     RunStarts();
-    RunPhase(&Component::FixedUpdate);
+    RunPhase(ComponentPhase::FixedUpdate, &Component::FixedUpdate);
     afterFixedStep.Invoke();
     ResumeRoutines(WaitKind::FixedStep);
     t.inFixedStep = false;
@@ -128,37 +129,66 @@ void World::RunStarts() {
     _pendingStarts.clear();
 }
 
-void World::RunPhase(void (Component::*phase)()) {
-    const std::size_t count = _updates.size();  // components started during the phase wait a frame
+void World::RunPhase(ComponentPhase phase, void (Component::*call)()) {
+    const std::vector<Component*>& list = _phaseLists[std::countr_zero(static_cast<unsigned>(phase))];
+    const std::size_t count = list.size();  // components started during the phase wait a frame
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* c = _updates[i]) (c->*phase)();
+        if (Component* c = list[i]) (c->*call)();
 }
 
 void World::AddToUpdates(Component& c) {
-    if (c._updateSlot >= 0) return;
-    c._updateSlot = static_cast<long>(_updates.size());
-    _updates.push_back(&c);
+    if (c._updating) return;
+    c._updating = true;
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (!(c._phases & (1u << p))) continue;
+        c._phaseSlots[p] = static_cast<long>(_phaseLists[p].size());
+        _phaseLists[p].push_back(&c);
+    }
 }
 
 void World::RemoveFromUpdates(Component& c) {
-    if (c._updateSlot < 0) return;
-    _updates[static_cast<std::size_t>(c._updateSlot)] = nullptr;
-    c._updateSlot = -1;
+    if (!c._updating) return;
+    c._updating = false;
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (c._phaseSlots[p] < 0) continue;
+        _phaseLists[p][static_cast<std::size_t>(c._phaseSlots[p])] = nullptr;
+        c._phaseSlots[p] = -1;
+        ++_phaseHoles[p];
+    }
 }
 
 void World::CompactUpdates() {
-    std::size_t write = 0;
-    for (Component* c : _updates) {
-        if (!c) continue;
-        c->_updateSlot = static_cast<long>(write);
-        _updates[write++] = c;
+    for (int p = 0; p < Component::kPhaseCount; ++p) {
+        if (_phaseHoles[p] == 0) continue;
+        _phaseHoles[p] = 0;
+        std::vector<Component*>& list = _phaseLists[p];
+        std::size_t write = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            c->_phaseSlots[p] = static_cast<long>(write);
+            list[write++] = c;
+        }
+        list.resize(write);
     }
-    _updates.resize(write);
+}
+
+bool World::Searched(const Component& c, bool includeInactive) const {
+    const GameObject& go = c.gameObject();
+    if (go._scene != _active.get() && go._scene != _persistent.get()) return false;
+    return includeInactive || go.ActiveInHierarchy();
+}
+
+World::SearchOrder World::OrderOf(const Component& c) const {
+    const GameObject& go = c.gameObject();
+    std::size_t index = 0;
+    while (go._components[index].get() != &c) ++index;
+    return {go._scene == _active.get() ? 0 : 1, go._sceneIndex, index};
 }
 
 // ---- lifecycle --------------------------------------------------------------------------------
 
 void World::ComponentAdded(Component& c) {
+    _typed.Add(c);
     GameObject& go = c.gameObject();
     if (!go._scene || !go._scene->IsLive() || !go.ActiveInHierarchy()) return;
     if (_buildDepth > 0) _pendingAwakes.push_back(&c);
@@ -378,6 +408,7 @@ void World::DestroyNow(GameObject& object) {
         GameObject* go = *it;
         go->transform()._children.clear();
         go->transform()._parent = nullptr;
+        for (auto& c : go->_components) _typed.Remove(*c);
         auto owned = go->_scene->Release(*go);  // deleted here
     }
 }
@@ -388,8 +419,9 @@ void World::DestroyComponentNow(Component& c) {
     if (c._queuedForStart) std::replace(_pendingStarts.begin(), _pendingStarts.end(), &c, static_cast<Component*>(nullptr));
     Disable(c);
     if (c._awoken) c.OnDestroy();
+    _typed.Remove(c);
     std::erase_if(go._components, [&c](const std::unique_ptr<Component>& owned) { return owned.get() == &c; });
-    go.transform().MarkStructureChanged();
+    go.ComponentsChanged();
 }
 
 void World::DestroyScene(Scene& scene) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <compare>
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/TypedComponents.h"
 
 namespace petri {
 
@@ -69,22 +72,31 @@ public:
     void Destroy(GameObject& object, float delaySeconds = 0);
     void Destroy(Component& component);
 
-    // Every object of the loaded scene and the surviving ones; templates excluded.
+    // Every object of the loaded scene and the surviving ones; templates excluded. In scene order:
+    // the loaded scene first, objects in their order, each object's components in theirs.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Scene* scene : {_active.get(), _persistent.get()})
-            for (const auto& object : scene->Objects())
-                if (includeInactive || object->ActiveInHierarchy())
-                    if (auto* c = object->GetComponent<T>()) return c;
-        return nullptr;
+        Component* first = nullptr;
+        SearchOrder firstOrder{};
+        _typed.ForEach<T>([&](Component& c) {
+            if (!Searched(c, includeInactive)) return;
+            const SearchOrder order = OrderOf(c);
+            if (first && !(order < firstOrder)) return;
+            first = &c;
+            firstOrder = order;
+        });
+        return first ? As<T>(*first) : nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<std::pair<SearchOrder, Component*>> hits;
+        _typed.ForEach<T>([&](Component& c) {
+            if (Searched(c, includeInactive)) hits.emplace_back(OrderOf(c), &c);
+        });
+        std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<T*> found;
-        for (Scene* scene : {_active.get(), _persistent.get()})
-            for (const auto& object : scene->Objects())
-                if (includeInactive || object->ActiveInHierarchy())
-                    for (T* c : object->GetComponents<T>()) found.push_back(c);
+        found.reserve(hits.size());
+        for (const auto& hit : hits) found.push_back(As<T>(*hit.second));
         return found;
     }
 
@@ -115,6 +127,7 @@ public:
     bool InFrame() const { return _inFrame; }
 
     // Plumbing for GameObject and Component.
+    void Track(Component& component) { _typed.Add(component); }
     void ComponentAdded(Component& component);
     void SetComponentEnabled(Component& component, bool enabled);
     void ActiveChanged(GameObject& object);
@@ -135,9 +148,23 @@ public:
     };
 
 private:
+    struct SearchOrder {
+        int scene;  // the loaded one first
+        std::size_t object;
+        std::size_t component;
+        auto operator<=>(const SearchOrder&) const = default;
+    };
+    bool Searched(const Component& component, bool includeInactive) const;
+    SearchOrder OrderOf(const Component& component) const;
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&component);
+        else return dynamic_cast<T*>(&component);
+    }
+
     void FixedStep();
     void RunStarts();
-    void RunPhase(void (Component::*phase)());
+    void RunPhase(ComponentPhase phase, void (Component::*call)());
     void ResumeRoutines(WaitKind kind);
     void Resume(const std::shared_ptr<RoutineState>& state);
     void FinishDestroys();
@@ -158,13 +185,16 @@ private:
 
     static World* _instance;
 
+    TypedComponents _typed;  // outlives the scenes
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
     std::unique_ptr<Scene> _templates;
     std::map<int, std::pair<std::string, std::function<void()>>> _sceneBuilders;
     int _pendingLoad = -1;
 
-    std::vector<Component*> _updates;  // started, enabled and active; null where removed
+    // Per phase, the started, enabled and active components whose class has it; null where removed.
+    std::vector<Component*> _phaseLists[Component::kPhaseCount];
+    std::size_t _phaseHoles[Component::kPhaseCount] = {};
     std::vector<Component*> _pendingStarts;
     std::vector<Component*> _pendingAwakes;
     int _buildDepth = 0;
