@@ -7,6 +7,7 @@
 #include "game/enemies/ArenaBorders.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/level/SceneController.h"
+#include "game/train/BodyCreateManager.h"
 #include "game/train/TrainController.h"
 
 namespace petri {
@@ -42,6 +43,9 @@ void SwarmDirector::FixedUpdate() {
     SceneController* level = SceneController::Instance();
     if (!level || !level->PoolManager() || !level->TrainController()) return;
     if (!_armed) {
+        // One wagon of each kind, for this run only: the guns' searches run over the swarm too.
+        if (auto* bodies = World::Instance().FindObjectOfType<BodyCreateManager>())
+            bodies->CreateWagonsDebug(level->PoolManager()->Index());
         level->TrainController()->ToggleGodMode();
         _armed = true;
     }

@@ -9,7 +9,8 @@ namespace petri {
 
 class SceneController;
 
-// Plays the shipped level with the arena kept full of germs, the bot driving an invulnerable train,
+// Plays the shipped level with the arena kept full of germs, the bot driving an invulnerable train
+// with one wagon of each kind,
 // and shows what a frame and a physics step cost. It survives the scene loads it makes: the menu
 // first, whose first frame creates the services a level relies on, then the level.
 class SwarmDirector : public Component {

@@ -11,15 +11,15 @@ namespace petri {
 
 namespace {
 
-// A dark plate in the upper left corner, under the level's own interface, with the readout on it.
+// A dark plate at the left, below the level's own header, with the readout on it.
 Text& BuildReadout() {
     Canvas& canvas = GameObject::CreateWith<RectTransform>("SwarmCanvas").AddComponent<Canvas>();
     canvas.SetMatchWidthOrHeight(0.5f);
     auto& plate = static_cast<RectTransform&>(GameObject::CreateWith<RectTransform>("Plate", &canvas.transform()).transform());
     plate.SetAnchors({0, 1}, {0, 1});
     plate.SetPivot({0, 1});
-    plate.SetSizeDelta({330, 150});
-    plate.SetAnchoredPosition({20, -260});
+    plate.SetSizeDelta({440, 170});
+    plate.SetAnchoredPosition({20, -430});
     Image& back = plate.gameObject().AddComponent<Image>();
     back.SetColor(Color::Black().WithAlpha(0.6f));
     back.SetCornerRadius(16);
@@ -28,7 +28,8 @@ Text& BuildReadout() {
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({-28, -20});
     Text& text = rect.gameObject().AddComponent<Text>();
-    text.SetFontSize(32);
+    text.SetFontSize(30);
+    text.SetWordWrap(false);
     text.SetColor(Color::White());
     text.SetRaycastTarget(false);
     return text;
