@@ -186,25 +186,27 @@ TEST(EnemyIndexTest, EveryQueryOverThousandsOfRandomArenasFindsWhatTheScanFinds)
 TEST(EnemyIndexTest, EqualDistancesGoToTheEarlierEnemyWhateverItsCell) {
     World world;
     Arenas arenas;
-    const auto& germs = arenas.Germs();
-    // Spread wide enough for many cells; the later germ sits in the query's own cell.
+    // A lattice 4 apart over many cells, listed from the far corner: of the four germs around the
+    // middle, the one listed first lies in the last cell a search would reach in reading order.
     std::vector<Enemy*> list;
-    const Vec3 spots[] = {{-30, 0, 0}, {30, 0, 0}, {0, 0, 30}, {0, 0, -30}, {-200, 0, -200}, {200, 0, 200}};
-    for (std::size_t i = 0; i < std::size(spots); ++i) {
-        Germ* germ = germs[i * 8 + 1];  // compact ones
+    for (int i = 0; i < 100; ++i) {
+        Germ* germ = arenas.Germs()[static_cast<std::size_t>(i * 2 + 1)];
         germ->SetRecruitedFlag(false);
-        germ->transform().SetPosition(spots[i]);
+        germ->transform().SetPosition({18.0f - 4.0f * static_cast<float>(i % 10), 0, 18.0f - 4.0f * static_cast<float>(i / 10)});
         list.push_back(germ);
     }
     EnemyIndex index;
     index.Build(list);
-    const Vec3 nearSecond{29, 0, 0};
-    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, nearSecond, 100.0f, 0.0f), list[1]);
-    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 100.0f, 0.0f), list[0]);
-    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 30.0f * 30.0f, list[0]), list[1]);
-    index.Remove(*list[0]);
-    list.erase(list.begin());
-    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 100.0f, 0.0f), list[0]);
+    const auto at = [&list](float x, float z) {
+        return *std::find_if(list.begin(), list.end(), [&](Enemy* e) { return e->transform().Position() == Vec3{x, 0, z}; });
+    };
+    Enemy* first = at(2, 2);
+    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 10.0f, 0.0f), first);
+    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 8.0f, nullptr), first);
+    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 8.0f, first), at(-2, 2));
+    index.Remove(*first);
+    list.erase(std::find(list.begin(), list.end(), first));
+    EXPECT_EQ(BulletRaycast::ClosestEnemy(index, Vec3::Zero(), 10.0f, 0.0f), at(-2, 2));
 }
 
 TEST(EnemyIndexTest, AReleasedIndexScansTheListAsItIsNow) {
