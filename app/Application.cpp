@@ -110,7 +110,7 @@ bool Application::StartScene(World& world) const {
         Log::Info("The menu and level scenes are not in the content yet; starting the train sandbox.");
     }
     const std::string name = _options.scene.empty() ? "train-sandbox" : _options.scene;
-    auto build = DeveloperScenes::Find(name);
+    auto build = DeveloperScenes::Find(name, _options);
     if (!build) {
         std::cerr << "petri-express: no scene \"" << name << "\"; there are the game's menu, level and tutorial and "
                   << Joined(DeveloperScenes::Names()) << "\n";

@@ -2,30 +2,39 @@
 
 #include <utility>
 
+#include "app/Options.h"
 #include "app/TrainSandbox.h"
 #include "app/sandbox/RosterScene.h"
 #include "app/sandbox/SandboxScene.h"
+#include "app/sandbox/SwarmScene.h"
 
 namespace petri {
 namespace {
 
-const std::pair<std::string_view, void (*)()> kScenes[] = {
-    {"sandbox", &BuildSandboxScene},
-    {"train-sandbox", &BuildTrainSandboxScene},
-    {"roster", &BuildRosterScene},
+using Builder = std::function<void()> (*)(const Options&);
+
+const std::pair<std::string_view, Builder> kScenes[] = {
+    {"sandbox", [](const Options&) -> std::function<void()> { return &BuildSandboxScene; }},
+    {"train-sandbox", [](const Options&) -> std::function<void()> { return &BuildTrainSandboxScene; }},
+    {"roster", [](const Options&) -> std::function<void()> { return &BuildRosterScene; }},
+    {"swarm",
+     [](const Options& options) -> std::function<void()> {
+         const int enemies = options.enemies;
+         return [enemies] { BuildSwarmScene(enemies); };
+     }},
 };
 
 }  // namespace
 
-std::function<void()> DeveloperScenes::Find(std::string_view name) {
-    for (const auto& [sceneName, build] : kScenes)
-        if (sceneName == name) return build;
+std::function<void()> DeveloperScenes::Find(std::string_view name, const Options& options) {
+    for (const auto& [sceneName, builder] : kScenes)
+        if (sceneName == name) return builder(options);
     return {};
 }
 
 std::vector<std::string> DeveloperScenes::Names() {
     std::vector<std::string> names;
-    for (const auto& [sceneName, build] : kScenes) names.emplace_back(sceneName);
+    for (const auto& [sceneName, builder] : kScenes) names.emplace_back(sceneName);
     return names;
 }
 

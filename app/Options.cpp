@@ -63,6 +63,8 @@ CLI::Validator NotEmpty(const std::string& what) {
         [what](std::string& text) { return text.empty() ? "an empty value names no " + what : std::string(); }, "");
 }
 
+constexpr const char* kSwarmScene = "swarm";
+
 constexpr int kMinWindowSide = 100, kMaxWindowSide = 8192;
 
 bool ReadSide(std::string_view text, int& side) {
@@ -120,6 +122,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         ->check(NotEmpty("folder (leave the flag out for the default one)"));
     cli.add_option("--scene", o.scene, "Start a developer scene instead of the game")
         ->check(NotEmpty("scene (leave the flag out for the game)"));
+    auto* enemiesOpt = cli.add_option("--enemies", o.enemies, "With --scene swarm: germs kept in the arena (default 500); "
+                                                              "the bot drives")
+                           ->check(WholeNumberIn(1, Options::kMostSwarmEnemies));
     cli.add_option("--screenshot", o.screenshot, "Draw offscreen and write a PNG of the last frame (needs --frames)")
         ->check(NotEmpty("file"));
     std::string windowSize;
@@ -146,6 +151,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                     std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) + ", e.g. 720x1600\n"};
     for (const auto& [name, behaviour] : kBotBehaviours)
         if (bot == name) o.bot = behaviour;
+    if (*enemiesOpt && o.scene != kSwarmScene)
+        return {std::nullopt, 2, "petri-express: --enemies " + std::to_string(o.enemies) + ": only the swarm scene takes it; "
+                                 "add --scene swarm\n"};
+    // The swarm shows the scale while the train drives on its own.
+    if (o.scene == kSwarmScene) o.autoplay = true;
     if (!o.screenshot.empty() && !o.frames)
         return {std::nullopt, 2, "petri-express: --screenshot needs --frames N\n"};
     if (!o.screenshot.empty() && o.headless)

@@ -10,6 +10,9 @@ namespace petri {
 
 // The command line of petri-express.
 struct Options {
+    // The most germs the swarm scene keeps in play: far beyond any wave, short of exhausting memory.
+    static constexpr int kMostSwarmEnemies = 20000;
+
     bool headless = false;
     bool autoplay = false;
     BotBehaviour bot = BotBehaviour::Steady;
@@ -18,6 +21,7 @@ struct Options {
     std::uint32_t seed = 1;
     std::string dataDir;         // empty: the platform's data folder
     std::string scene;           // a named developer scene instead of the game
+    int enemies = 500;           // the swarm scene: germs kept in the arena
     std::string screenshot;      // write a PNG after the last frame
     int windowWidth = 720;       // window size in points; portrait, as on a phone
     int windowHeight = 1280;

@@ -30,6 +30,7 @@ public:
     Vec3 GetAttackPosition() const override;
     // The segment nearest to target; ties go to the one nearer the head.
     Vec3 GetClosestPointToTarget(Vec3 target) const override;
+    bool IsCompact() const override { return false; }
     void UpdateBehaviour() override;
     void Move() override { Walk(); }
     bool TryMove(Vec3 direction, Vec3& outReflection) override { return PushStep(direction, outReflection); }

@@ -1,4 +1,3 @@
-#include "game/enemies/EnemySearch.h"
 #include "game/enemies/Enemy.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/EnemyDamageable.h"
+#include "game/enemies/EnemyIndex.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/EnemyPushComponent.h"
 #include "game/train/Locomotive.h"
@@ -59,7 +59,7 @@ void Enemy::Init(EnemyType type, EnemyPoolManager& poolManager, Transform& poolT
     // Every enemy starts at full health, with a bar or without one.
     _isDead = false;
     _health = _maxHealth;
-    _livingEnemies = &poolManager.LivingEnemies();
+    _search = &poolManager.Index();
 }
 
 void Enemy::TakeDamage(float damage) {
@@ -316,13 +316,13 @@ bool Enemy::PushStep(Vec3 direction, Vec3& outReflection) {
 }
 
 Enemy* Enemy::FirstEnemyInRange(float maxRange) const {
-    return petri::FirstEnemyInRange(LivingEnemies(), transform().Position(), maxRange,
+    return Search().FirstInRange(transform().Position(), maxRange,
                                     [this](const Enemy* other) { return other == this; });
 }
 
-const std::vector<Enemy*>& Enemy::LivingEnemies() const {
-    static const std::vector<Enemy*> none;
-    return _livingEnemies ? *_livingEnemies : none;
+const EnemyIndex& Enemy::Search() const {
+    static const EnemyIndex none;
+    return _search ? *_search : none;
 }
 
 }  // namespace petri

@@ -18,6 +18,7 @@
 namespace petri {
 
 class EnemyDamageable;
+class EnemyIndex;
 class EnemyPoolManager;
 class EnemyPushComponent;
 class Outline;
@@ -60,6 +61,9 @@ public:
     // Where weapons aim.
     virtual Vec3 GetAttackPosition() const { return transform().Position(); }
     virtual Vec3 GetClosestPointToTarget(Vec3 /*target*/) const { return transform().Position(); }
+    // One point, its position, that only its own behaviour step moves: the searches' index files
+    // such enemies by cell. An enemy overriding GetClosestPointToTarget is not compact.
+    virtual bool IsCompact() const { return true; }
     // A share of the full health.
     virtual void TakePercentalDamage(float damage) { TakeDamage(_maxHealth * damage); }
     virtual void TakeDamage(float damage);
@@ -121,7 +125,8 @@ protected:
     // The first living enemy in list order, other than this one and not recruited, whose squared
     // distance is at most maxRange.
     Enemy* FirstEnemyInRange(float maxRange) const;
-    const std::vector<Enemy*>& LivingEnemies() const;
+    // The searches over the living enemies of the pool.
+    const EnemyIndex& Search() const;
     // A flat stain at position that fades out and removes itself.
     void CreateDeadBodyAt(Vec3 position);
     // Full health, not dead, and the bar shows it.
@@ -164,7 +169,7 @@ private:
     EnemyPoolManager* _poolManager = nullptr;
     Ref<EnemyPushComponent> _pushComponent;
     Ref<Transform> _poolTransform;
-    const std::vector<Enemy*>* _livingEnemies = nullptr;
+    const EnemyIndex* _search = nullptr;
     RoutineHandle freezeRoutine;
     float freezedTime = 0.0f;
 };

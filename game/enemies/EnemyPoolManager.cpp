@@ -82,6 +82,7 @@ Enemy* EnemyPoolManager::PoolEnemy(EnemyType type, Vec3 position, float frequenc
     enemy->transform().SetParent(nullptr, true);
     // Listed before it grows in: a fractional enemy takes itself off the list as it activates.
     _livingEnemies.push_back(enemy);
+    _index.Add(*enemy);
     enemy->Scale(1, 0, std::min(frequency, kLongestScaleIn));
     enemy->gameObject().SetActive(true);
     return enemy;
@@ -95,7 +96,17 @@ Vec3 EnemyPoolManager::GetPoolTarget(float angle, float radius) const {
 
 void EnemyPoolManager::Move() {
     // Indexed: a behaviour step never changes the list, but a reallocation must not break the walk.
-    for (std::size_t i = 0; i < _livingEnemies.size(); ++i) _livingEnemies[i]->UpdateBehaviour();
+    for (std::size_t i = 0; i < _livingEnemies.size(); ++i) {
+        Enemy& enemy = *_livingEnemies[i];
+        enemy.UpdateBehaviour();
+        _index.Refile(enemy);
+    }
+    _index.Release();
+}
+
+void EnemyPoolManager::Enlist(Enemy& enemy) {
+    _livingEnemies.push_back(&enemy);
+    _index.Add(enemy);
 }
 
 void EnemyPoolManager::ReturnToPool(Enemy& enemy, EnemyType) {
@@ -111,7 +122,9 @@ void EnemyPoolManager::RemoveSilently(Enemy& enemy) {
 
 void EnemyPoolManager::Unlist(Enemy& enemy) {
     const auto it = std::find(_livingEnemies.begin(), _livingEnemies.end(), &enemy);
-    if (it != _livingEnemies.end()) _livingEnemies.erase(it);
+    if (it == _livingEnemies.end()) return;
+    _livingEnemies.erase(it);
+    _index.Remove(enemy);
 }
 
 template <class Hit>

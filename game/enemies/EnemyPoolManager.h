@@ -11,6 +11,7 @@
 #include "game/core/EnemyType.h"
 #include "game/core/PoolDatabase.h"
 #include "game/enemies/DamageEnemyZoneManager.h"
+#include "game/enemies/EnemyIndex.h"
 #include "game/enemies/EnemyPool.h"
 
 namespace petri {
@@ -44,13 +45,16 @@ public:
     // The point radius away from Target in the compass direction angle (degrees from +z toward +x),
     // at Target's height.
     Vec3 GetPoolTarget(float angle, float radius) const;
+    // Files the living enemies for the searches of this physics step, before anything acts on them;
+    // Move ends the step and lets the searches scan again.
+    void IndexEnemies() { _index.Build(_livingEnemies); }
     // One behaviour step of every living enemy, in list order.
     void Move();
     // Raises EnemyKilled while the enemy is still listed, then takes it off the list.
     void ReturnToPool(Enemy& enemy, EnemyType type);
     void RemoveSilently(Enemy& enemy);
     // Puts an enemy the pool did not hand out (a fractional enemy's part) on the living list.
-    void Enlist(Enemy& enemy) { _livingEnemies.push_back(&enemy); }
+    void Enlist(Enemy& enemy);
     // Takes an enemy off the living list without a report.
     void Unlist(Enemy& enemy);
     bool IsTypeExists(EnemyType type) const { return _enemies.count(type) > 0; }
@@ -62,6 +66,8 @@ public:
 
     // The one living list of the level; enemies and modules hold on to it.
     const std::vector<Enemy*>& LivingEnemies() const { return _livingEnemies; }
+    // The searches over the living list.
+    const EnemyIndex& Index() const { return _index; }
     // Instances made by CreatePool; later growth does not count.
     int InitWaveCount() const { return initCount; }
     Transform* Target() const { return _target.Get(); }
@@ -83,6 +89,7 @@ private:
 
     const PoolDatabase* _poolDatabase = nullptr;
     std::vector<Enemy*> _livingEnemies;
+    EnemyIndex _index{_livingEnemies};
     std::map<EnemyType, EnemyPool> _enemies;
     std::map<EnemyType, Ref<Transform>> _enemiesParents;
     Ref<Transform> _target;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Mathf.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/EnemySearch.h"
+#include "game/enemies/EnemyIndex.h"
 #include "game/enemies/FractionalEnemyController.h"
 
 namespace petri {
@@ -93,7 +93,7 @@ void PartEnemy::UpdateBehaviour() {
     }
     Move();
     if (_targetTail) _targetTail->Follow();
-    const Enemy* neighbour = petri::FirstEnemyInRange(LivingEnemies(), transform().Position(), _moveAwayRange,
+    const Enemy* neighbour = Search().FirstInRange(transform().Position(), _moveAwayRange,
                                                       [this](const Enemy* other) { return InOwnChain(other); });
     if (neighbour) MoveAway(neighbour->GetClosestPointToTarget(transform().Position()));
     else if (_canTurn) TurnOnTarget();

@@ -31,6 +31,7 @@ public:
     void SetNewHead();
     // A follower answers for its leader: the leader's part nearest to target, ties to the front.
     Vec3 GetClosestPointToTarget(Vec3 target) const override;
+    bool IsCompact() const override { return false; }
     // Every value counts, 0 included: a hit always shows.
     void TakeDamage(float damage) override;
     // Only a leader can be pushed.

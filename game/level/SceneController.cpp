@@ -203,6 +203,7 @@ void SceneController::StateChange(GameState state) {
 void SceneController::FixedUpdate() {
     if (!CanMove) return;
     if (_currentState != GameState::Game && _currentState != GameState::WaveCompleted) return;
+    _poolManager->IndexEnemies();
     _trainController->Move();
     _poolManager->Move();
 }
@@ -405,7 +406,7 @@ void SceneController::AddWagon() {
 }
 
 void SceneController::AddWagons() {
-    if (Input::GetKeyUp(Key::B)) _bodyCreateManager->CreateWagonsDebug(_poolManager->LivingEnemies());
+    if (Input::GetKeyUp(Key::B)) _bodyCreateManager->CreateWagonsDebug(_poolManager->Index());
 }
 
 void SceneController::AutoWaveComplete() {

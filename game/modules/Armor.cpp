@@ -5,7 +5,7 @@
 
 namespace petri {
 
-void Armor::Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) {
+void Armor::Init(const EnemyIndex& enemies, petri::Wagon& wagon) {
     WagonModule::Init(enemies, wagon);
     AddArmor();
 }

@@ -16,7 +16,7 @@ public:
         v("_armorValue", _armorValue);
     }
 
-    void Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) override;
+    void Init(const EnemyIndex& enemies, petri::Wagon& wagon) override;
     // The train calls this when the wagon joins it, which may come after Init.
     void SetOffset(int wagonIndex) override;
     void Deactivate() override;

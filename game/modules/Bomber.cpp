@@ -9,7 +9,7 @@
 
 namespace petri {
 
-void Bomber::Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) {
+void Bomber::Init(const EnemyIndex& enemies, petri::Wagon& wagon) {
     WagonModule::Init(enemies, wagon);
     _damageZoneManager = World::Instance().FindObjectOfType<ArenaBorders>();
 }

@@ -30,7 +30,7 @@ public:
         v("_explosionRadius", _explosionRadius);
     }
 
-    void Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) override;
+    void Init(const EnemyIndex& enemies, petri::Wagon& wagon) override;
     // Entering the game postpones the next throw by a full reload.
     void ChangeState(GameState state) override;
     void Action() override;

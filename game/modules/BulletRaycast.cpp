@@ -9,34 +9,37 @@
 #include "engine/scene/Transform.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyDamageable.h"
-#include "game/enemies/EnemySearch.h"
+#include "game/enemies/EnemyIndex.h"
 
 namespace petri {
 
 namespace {
 
-template <class Accepts>
-Enemy* NearestInRing(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, float minRange, Accepts accepts) {
-    const float max = maxRange * maxRange;
-    const float min = minRange * minRange;
-    Enemy* nearest = nullptr;
-    float nearestDistance = 0.0f;
-    for (Enemy* enemy : enemies) {
-        if (enemy->IsRecruited() || !accepts(*enemy)) continue;
-        const float distance = (enemy->GetClosestPointToTarget(position) - position).SqrMagnitude();
-        if (distance < min || distance > max) continue;
-        if (!nearest || distance < nearestDistance) {
-            nearest = enemy;
-            nearestDistance = distance;
-        }
+struct Anyone {
+    bool operator()(const Enemy&) const { return true; }
+};
+
+struct OfTypes {
+    const std::vector<EnemyType>& types;
+    bool operator()(const Enemy& enemy) const {
+        return std::find(types.begin(), types.end(), enemy.Type()) != types.end();
     }
-    return nearest;
-}
+};
+
+struct Itself {
+    const Enemy* self;
+    bool operator()(const Enemy* enemy) const { return enemy == self; }
+};
+
+struct AnyOf {
+    const std::vector<Enemy*>& self;
+    bool operator()(const Enemy* enemy) const { return std::find(self.begin(), self.end(), enemy) != self.end(); }
+};
 
 }  // namespace
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, const Enemy* self) {
-    return FirstEnemyInRange(enemies, position, maxRange, [self](const Enemy* enemy) { return enemy == self; });
+    return FirstEnemyInRange(enemies, position, maxRange, Itself{self});
 }
 
 Enemy* BulletRaycast::ClosestEnemyNotRecruited(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
@@ -46,20 +49,34 @@ Enemy* BulletRaycast::ClosestEnemyNotRecruited(const std::vector<Enemy*>& enemie
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
                                    const std::vector<Enemy*>& self) {
-    return FirstEnemyInRange(enemies, position, maxRange, [&self](Enemy* enemy) {
-        return std::find(self.begin(), self.end(), enemy) != self.end();
-    });
+    return FirstEnemyInRange(enemies, position, maxRange, AnyOf{self});
 }
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, float minRange) {
-    return NearestInRing(enemies, position, maxRange, minRange, [](const Enemy&) { return true; });
+    return NearestEnemyInRing(enemies, position, maxRange, minRange, Anyone{});
 }
 
 Enemy* BulletRaycast::ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
                                    const std::vector<EnemyType>& types, float minRange) {
-    return NearestInRing(enemies, position, maxRange, minRange, [&types](const Enemy& enemy) {
-        return std::find(types.begin(), types.end(), enemy.Type()) != types.end();
-    });
+    return NearestEnemyInRing(enemies, position, maxRange, minRange, OfTypes{types});
+}
+
+Enemy* BulletRaycast::ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange, const Enemy* self) {
+    return enemies.FirstInRange(position, maxRange, Itself{self});
+}
+
+Enemy* BulletRaycast::ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange,
+                                   const std::vector<Enemy*>& self) {
+    return enemies.FirstInRange(position, maxRange, AnyOf{self});
+}
+
+Enemy* BulletRaycast::ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange, float minRange) {
+    return enemies.NearestInRing(position, maxRange, minRange, Anyone{});
+}
+
+Enemy* BulletRaycast::ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange,
+                                   const std::vector<EnemyType>& types, float minRange) {
+    return enemies.NearestInRing(position, maxRange, minRange, OfTypes{types});
 }
 
 Collider* BulletRaycast::Shoot(Transform& target, Vec3 shootDirection, float damage, float pushForce) {

@@ -8,6 +8,7 @@ namespace petri {
 
 class Collider;
 class Enemy;
+class EnemyIndex;
 class Transform;
 
 // Target searches over the living-enemy list and the instant hit of guns. Recruited enemies are
@@ -28,6 +29,13 @@ public:
     // Measured to each enemy's point nearest to position.
     static Enemy* ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange, float minRange);
     static Enemy* ClosestEnemy(const std::vector<Enemy*>& enemies, Vec3 position, float maxRange,
+                               const std::vector<EnemyType>& types, float minRange);
+    // The same searches through the level's index: the same results, found faster.
+    static Enemy* ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange, const Enemy* self);
+    static Enemy* ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange,
+                               const std::vector<Enemy*>& self);
+    static Enemy* ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange, float minRange);
+    static Enemy* ClosestEnemy(const EnemyIndex& enemies, Vec3 position, float maxRange,
                                const std::vector<EnemyType>& types, float minRange);
 
     // Damages and pushes the first enemy on the ray from target along shootDirection, and returns the

@@ -18,7 +18,7 @@ constexpr float kFallSeconds = 1.0f;
 constexpr float kGrowSeconds = 0.5f;
 }  // namespace
 
-void Healer::Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) {
+void Healer::Init(const EnemyIndex& enemies, petri::Wagon& wagon) {
     WagonModule::Init(enemies, wagon);
     _damageZoneManager = World::Instance().FindObjectOfType<ArenaBorders>();
     _camera = Camera::Main();

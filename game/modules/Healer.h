@@ -30,7 +30,7 @@ public:
         v.Inject(pool);
     }
 
-    void Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) override;
+    void Init(const EnemyIndex& enemies, petri::Wagon& wagon) override;
     // Entering the game postpones the next launch by a full reload.
     void ChangeState(GameState state) override;
     void Action() override;

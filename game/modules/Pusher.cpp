@@ -6,7 +6,7 @@
 
 namespace petri {
 
-void Pusher::Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) {
+void Pusher::Init(const EnemyIndex& enemies, petri::Wagon& wagon) {
     Weapon::Init(enemies, wagon);
     if (_glover) _glover->Init(_pushForceOnCollision, _damage, _hitCooldown);
 }

@@ -29,7 +29,7 @@ public:
         v("_collider", _collider);
     }
 
-    void Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) override;
+    void Init(const EnemyIndex& enemies, petri::Wagon& wagon) override;
     using Weapon::LookOnTarget;
     void LookOnTarget(Enemy* enemy) override;
     void Shoot(Vec3 shootPos, float reloadTime) override;

@@ -7,7 +7,7 @@
 namespace petri {
 
 void Recruiter::Action() {
-    Enemy* enemy = BulletRaycast::ClosestEnemy(Enemies(), transform().Position(), 2.0f * _rayRaduis,
+    Enemy* enemy = BulletRaycast::ClosestEnemy(Search(), transform().Position(), 2.0f * _rayRaduis,
                                                _recruitableEnemies, 0.0f);
     if (!enemy) return;
     enemy->Recruit(_recruitDuration, _damage, Color::Clear());

@@ -2,11 +2,14 @@
 
 #include "engine/scene/Time.h"
 #include "game/core/StateController.h"
+#include "game/enemies/EnemyIndex.h"
 #include "game/train/Wagon.h"
 
 namespace petri {
 
-const std::vector<Enemy*> WagonModule::kNoEnemies;
+const EnemyIndex WagonModule::kNoEnemies;
+
+const std::vector<Enemy*>& WagonModule::Enemies() const { return _enemies->Enemies(); }
 
 petri::Wagon* WagonModule::Wagon() const { return _wagon.Get(); }
 
@@ -17,7 +20,7 @@ void WagonModule::OnDestroy() {
     if (_wagon) _wagon->onDeath.Remove(this, &WagonModule::Deactivate);
 }
 
-void WagonModule::Init(const std::vector<Enemy*>& enemies, petri::Wagon& wagon) {
+void WagonModule::Init(const EnemyIndex& enemies, petri::Wagon& wagon) {
     _enemies = &enemies;
     _wagon = &wagon;
     ChangeState(GameState::Game);

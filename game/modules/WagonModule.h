@@ -8,6 +8,7 @@
 namespace petri {
 
 class Enemy;
+class EnemyIndex;
 class Wagon;
 
 // The equipment a wagon carries: it acts on its own reload cycle while the game runs. Equal modules
@@ -24,9 +25,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Arms the module at once, whatever the announced state; `enemies` is the level's living list,
-    // read, never copied.
-    virtual void Init(const std::vector<Enemy*>& enemies, Wagon& wagon);
+    // Arms the module at once, whatever the announced state; `enemies` searches the level's living
+    // list, read, never copied.
+    virtual void Init(const EnemyIndex& enemies, Wagon& wagon);
     // The carrying wagon died.
     virtual void Deactivate();
     // `wagonIndex` counts the modules of this exact class in the train, this one included.
@@ -42,7 +43,9 @@ public:
     petri::Wagon* Wagon() const;
 
 protected:
-    const std::vector<Enemy*>& Enemies() const { return *_enemies; }
+    const std::vector<Enemy*>& Enemies() const;
+    // The searches over the living list.
+    const EnemyIndex& Search() const { return *_enemies; }
 
     bool _canDealDamage = false;
     float _reloadTime = 3.0f;
@@ -51,9 +54,9 @@ protected:
     GameState _currentState = GameState::None;
 
 private:
-    static const std::vector<Enemy*> kNoEnemies;
+    static const EnemyIndex kNoEnemies;
 
-    const std::vector<Enemy*>* _enemies = &kNoEnemies;
+    const EnemyIndex* _enemies = &kNoEnemies;
     Ref<petri::Wagon> _wagon;
 };
 

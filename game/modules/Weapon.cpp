@@ -12,7 +12,7 @@ void Weapon::Tick() {
 
 void Weapon::CheckClosetsEnemy(float time) {
     if (Enemies().empty()) return;
-    Enemy* closest = BulletRaycast::ClosestEnemy(Enemies(), transform().Position(), _aimDistance, _notShootingDistance);
+    Enemy* closest = BulletRaycast::ClosestEnemy(Search(), transform().Position(), _aimDistance, _notShootingDistance);
     if (closest) _shootPos = closest->GetAttackPosition();
     LookOnTarget(closest);
     if (!CanShoot(time, closest)) return;

@@ -114,7 +114,7 @@ void Chest::FallDown(Wagon& wagon, TrainController* train) {
     wagon.transform().SetLocalScale(Vec3::Zero());
     const SceneController* level = SceneController::Instance();
     train->AddWagon(wagon, -1);
-    if (level && level->PoolManager()) wagon.InitModule(level->PoolManager()->LivingEnemies());
+    if (level && level->PoolManager()) wagon.InitModule(level->PoolManager()->Index());
     if (level && level->WagonManager()) level->WagonManager()->AddExistingWagon(wagon);
 }
 

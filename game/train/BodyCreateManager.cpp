@@ -19,9 +19,9 @@ void BodyCreateManager::Init(CameraShakeManager* cameraShakeManager, EnemyPoolMa
     if (_wagonManager) _wagonManager->onWagonCreated.Add(this, &BodyCreateManager::CreateWagon);
 }
 
-const std::vector<Enemy*>& BodyCreateManager::LivingEnemies() const {
-    static const std::vector<Enemy*> none;
-    return _poolManager ? _poolManager->LivingEnemies() : none;
+const EnemyIndex& BodyCreateManager::LivingEnemies() const {
+    static const EnemyIndex none;
+    return _poolManager ? _poolManager->Index() : none;
 }
 
 GameObject& BodyCreateManager::Make(const Template& prefab) {
@@ -70,7 +70,7 @@ void BodyCreateManager::CreateWagons() {
     for (Wagon* wagon : _wagonManager->GetWagons()) Finish(*wagon, LivingEnemies());
 }
 
-void BodyCreateManager::CreateWagonsDebug(const std::vector<Enemy*>& enemies) {
+void BodyCreateManager::CreateWagonsDebug(const EnemyIndex& enemies) {
     if (!_wagonManager) return;
     for (const DataWagon* data : _wagonManager->GetDataWagons()) {
         const Template prefab = data ? data->Prefab : Template();
@@ -79,7 +79,7 @@ void BodyCreateManager::CreateWagonsDebug(const std::vector<Enemy*>& enemies) {
     }
 }
 
-void BodyCreateManager::Finish(Wagon& wagon, const std::vector<Enemy*>& enemies, bool announce) {
+void BodyCreateManager::Finish(Wagon& wagon, const EnemyIndex& enemies, bool announce) {
     wagon.InitModule(enemies);
     if (_cameraShakeManager) wagon.TakenDamage.Add(_cameraShakeManager, &CameraShakeManager::Shake);
     if (announce) OnBodyCreated.Invoke(wagon, -1);

@@ -15,6 +15,7 @@ namespace petri {
 
 class CameraShakeManager;
 class Enemy;
+class EnemyIndex;
 class EnemyPoolManager;
 class Locomotive;
 class Wagon;
@@ -48,7 +49,7 @@ public:
     // Hands every recorded wagon to the train again.
     void CreateWagons();
     // Debug: one wagon of every kind, outside the records.
-    void CreateWagonsDebug(const std::vector<Enemy*>& enemies);
+    void CreateWagonsDebug(const EnemyIndex& enemies);
 
     petri::WagonManager* WagonManager() const { return _wagonManager.Get(); }
     WagonCreator* Creator() const { return _creator.Get(); }
@@ -60,8 +61,8 @@ public:
 private:
     GameObject& Make(const Template& prefab);
     // Arms the module, wires the camera shake and, when asked, announces the body.
-    void Finish(Wagon& wagon, const std::vector<Enemy*>& enemies, bool announce = true);
-    const std::vector<Enemy*>& LivingEnemies() const;
+    void Finish(Wagon& wagon, const EnemyIndex& enemies, bool announce = true);
+    const EnemyIndex& LivingEnemies() const;
 
     Ref<petri::WagonManager> _wagonManager;
     Ref<WagonCreator> _creator;

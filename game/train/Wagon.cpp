@@ -22,7 +22,7 @@ void Wagon::Init(TrainController& controller) {
     _health = _maxHealth;
 }
 
-void Wagon::InitModule(const std::vector<Enemy*>& enemies) {
+void Wagon::InitModule(const EnemyIndex& enemies) {
     if (_wagonModule) _wagonModule->Init(enemies, *this);
 }
 

@@ -15,6 +15,7 @@
 namespace petri {
 
 class Enemy;
+class EnemyIndex;
 class TrainController;
 
 // One car of the train: its health, kind and level. A car that dies leaves the chain and is kept,
@@ -44,7 +45,7 @@ public:
     // Joins `controller`: a new health bar and full health, every call.
     virtual void Init(TrainController& controller);
     // Arms the car's equipment, if it has any, against the level's living enemies.
-    virtual void InitModule(const std::vector<Enemy*>& enemies);
+    virtual void InitModule(const EnemyIndex& enemies);
     void SetupData(petri::WagonType type, int level);
     virtual void UpdateHealthBarPosition();
     void SetCanTakeDamagePosibility(bool can) { _canTakeDamage = can; }

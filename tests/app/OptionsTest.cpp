@@ -57,6 +57,19 @@ TEST(OptionsTest, HelpNamesTheProgram) {
     EXPECT_NE(result.message.find("Usage: petri-express [OPTIONS]"), std::string::npos) << result.message;
 }
 
+TEST(OptionsTest, TheSwarmTakesItsCountAndLetsTheBotDrive) {
+    const ParseResult counted = ParseOptions({"--scene", "swarm", "--enemies", "20000"});
+    ASSERT_TRUE(counted.options) << counted.message;
+    EXPECT_EQ(counted.options->enemies, 20000);
+    EXPECT_TRUE(counted.options->autoplay);
+    const ParseResult plain = ParseOptions({"--scene", "swarm"});
+    ASSERT_TRUE(plain.options) << plain.message;
+    EXPECT_EQ(plain.options->enemies, 500);
+    const ParseResult other = ParseOptions({"--scene", "roster"});
+    ASSERT_TRUE(other.options) << other.message;
+    EXPECT_FALSE(other.options->autoplay);
+}
+
 struct BadFlags {
     const char* name;
     std::vector<std::string> args;
@@ -100,6 +113,13 @@ const BadFlags kBadFlags[] = {
     {"WindowSizeTooNarrow", {"--window-size", "50x1280"}, "--window-size 50x1280: expected WIDTHxHEIGHT"},
     {"WindowSizeThreeSides", {"--window-size", "720x1280x3"}, "--window-size 720x1280x3: expected WIDTHxHEIGHT"},
     {"EmptyWindowSize", {"--window-size", ""}, "--window-size: an empty value names no size"},
+    {"EnemiesWithoutAScene", {"--enemies", "10"}, "--enemies 10: only the swarm scene takes it"},
+    {"EnemiesWithAnotherScene", {"--scene", "roster", "--enemies", "10"}, "--enemies 10: only the swarm scene takes it"},
+    {"EnemiesZero", {"--scene", "swarm", "--enemies", "0"}, "--enemies: 0 is not in 1 to 20000"},
+    {"EnemiesNegative", {"--scene", "swarm", "--enemies", "-5"}, "--enemies: -5 is not in 1 to 20000"},
+    {"EnemiesBeyondTheMost", {"--scene", "swarm", "--enemies", "20001"}, "--enemies: 20001 is not in 1 to 20000"},
+    {"EnemiesNotANumber", {"--scene", "swarm", "--enemies", "many"}, "--enemies: many is not a number"},
+    {"EnemiesFraction", {"--scene", "swarm", "--enemies", "2.5"}, "--enemies: 2.5 is not a whole number"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Options, BadFlagsTest, ::testing::ValuesIn(kBadFlags), test::CaseName());

@@ -237,7 +237,7 @@ TEST_P(ArmorTest, ArmourAddsMaximumHealthUntilItsWagonDies) {
     for (int i = 0; i < GetParam().wagons; ++i) {
         Wagon& wagon = rig.MakeWagon();
         Armor& armor = wagon.gameObject().AddComponent<Armor>();
-        armor.Init(enemies.pool->LivingEnemies(), wagon);
+        armor.Init(enemies.pool->Index(), wagon);
         SetField(wagon, "_wagonModule", static_cast<WagonModule*>(&armor));
         rig.train->AddWagon(wagon, -1);
         armours.push_back(&armor);
@@ -265,7 +265,7 @@ TEST(ArmorTest, AWagonMergedAwayTakesItsBonusBack) {
     SetField(*rig.locomotive, "_maxHealth", 100.0f);
     Wagon& wagon = rig.MakeWagon();
     Armor& armor = wagon.gameObject().AddComponent<Armor>();
-    armor.Init(enemies.pool->LivingEnemies(), wagon);
+    armor.Init(enemies.pool->Index(), wagon);
     SetField(wagon, "_wagonModule", static_cast<WagonModule*>(&armor));
     rig.train->AddWagon(wagon, -1);
     ASSERT_FLOAT_EQ(rig.locomotive->MaxHealth(), 125.0f);
@@ -283,7 +283,7 @@ TEST(BoosterTest, ABoostRaisesTheTrainsSpeedForItsDurationOnly) {
     rig.Build(0);
     Wagon& wagon = rig.MakeWagon();
     Booster& booster = wagon.gameObject().AddComponent<Booster>();
-    booster.Init(enemies.pool->LivingEnemies(), wagon);
+    booster.Init(enemies.pool->Index(), wagon);
     rig.train->AddWagon(wagon, -1);
     const float normal = rig.train->BaseSpeed() - rig.locomotive->SpeedPenalty();
     booster.Action();

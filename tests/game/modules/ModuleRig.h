@@ -59,7 +59,7 @@ public:
         object.transform().SetPosition(position);
         Wagon& wagon = object.AddComponent<Wagon>();
         M& module = object.AddComponent<M>();
-        module.Init(pool->LivingEnemies(), wagon);
+        module.Init(pool->Index(), wagon);
         if (driven) object.AddComponent<ModuleDriver>(module);
         return module;
     }

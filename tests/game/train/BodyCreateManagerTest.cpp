@@ -98,7 +98,7 @@ TEST(BodyCreateManagerTest, DebugWagonsComeFromTheCreatorAndTheCatalogueOutsideT
     rig.body->CreateWagon();
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].body->gameObject().Name(), "Turret_B");
-    rig.body->CreateWagonsDebug(rig.enemies->LivingEnemies());
+    rig.body->CreateWagonsDebug(rig.enemies->Index());
     ASSERT_EQ(announced.size(), 1u + 3u);  // the repeated kind names no template of its own
     EXPECT_EQ(announced[1].body->gameObject().Name(), "Turret_A");
     EXPECT_EQ(announced[2].body->gameObject().Name(), "Shotgun_A");

@@ -3,6 +3,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/EnemyIndex.h"
 #include "game/modules/WagonModule.h"
 #include "game/train/TrailsController.h"
 #include "tests/engine/core/MathAssert.h"
@@ -35,7 +36,7 @@ Wagon& Armed(TrainRig& rig) {
     Wagon& wagon = rig.MakeWagon();
     M& module = wagon.gameObject().AddComponent<M>();
     SetField(wagon, "_wagonModule", static_cast<WagonModule*>(&module));
-    static const std::vector<Enemy*> none;
+    static const EnemyIndex none;
     module.Init(none, wagon);
     return wagon;
 }
