@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/TrainSandbox.h"
+#include "app/sandbox/PickupsScene.h"
 #include "app/sandbox/RosterScene.h"
 #include "app/sandbox/SandboxScene.h"
 
@@ -13,6 +14,7 @@ const std::pair<std::string_view, void (*)()> kScenes[] = {
     {"sandbox", &BuildSandboxScene},
     {"train-sandbox", &BuildTrainSandboxScene},
     {"roster", &BuildRosterScene},
+    {"pickups", &BuildPickupsScene},
 };
 
 }  // namespace
