@@ -115,14 +115,19 @@ private:
 }  // namespace
 
 void BuildPickupsScene() {
-    GameObject::Create("Dish").AddComponent<FloorRenderer>().size = {16, 16};
+    // The level's own floor, so the additive glows look as they do in play.
+    FloorRenderer& floor = GameObject::Create("Dish").AddComponent<FloorRenderer>();
+    floor.size = {16, 16};
+    floor.color = *Color::FromHex("#2F6F6A");
+    floor.gridColor = *Color::FromHex("#3A8079");
+    floor.rimColor = *Color::FromHex("#23514D");
     GameObject& sun = GameObject::Create("Sun");
     sun.transform().SetRotation(Quat::Euler(55, 35, 0));
     sun.AddComponent<Light>();
 
     GameObject& camera = GameObject::Create("Main Camera");
     camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 11, -7.5f});
+    camera.transform().SetPosition({0, 11, -6});
     camera.transform().SetRotation(Quat::Euler(55, 0, 0));
     camera.AddComponent<Camera>().fieldOfView = 50;
 
