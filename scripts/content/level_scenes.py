@@ -82,12 +82,12 @@ objects = [
                                           "gridColor": "#3A8079", "rimColor": "#23514D"}},
       {"kind": "ArenaBorders", "fields": {"upperLeft": "Arena/UpperLeft", "lowerRight": "Arena/LowerRight"}}, looks],
    "children": [{"name": "UpperLeft", "position": [-HX, 0, HZ]}, {"name": "LowerRight", "position": [HX, 0, -HZ]},
-                {"name": "Looks", "children": surfaces}] + walls},
-  # For whoever lays out the arena: where the locomotive starts and the arena's corners; hidden in play.
-  {"name": "EditorMarkers", "components": [{"kind": "ShowInEditorOnly"}], "children": [
-      box("LocomotiveStart", (0, 0.03, LOCOMOTIVE_START_Z), (1.2, 0.02, 1.2), "Flash"),
-      box("UpperLeftCorner", (-HX, 0.5, HZ), (0.3, 1, 0.3), "Flash"),
-      box("LowerRightCorner", (HX, 0.5, -HZ), (0.3, 1, 0.3), "Flash")]},
+                {"name": "Looks", "children": surfaces},
+                # For whoever lays out the arena: where the locomotive starts and the corners; hidden in play.
+                {"name": "EditorMarkers", "components": [{"kind": "ShowInEditorOnly"}], "children": [
+                    box("LocomotiveStart", (0, 0.03, LOCOMOTIVE_START_Z), (1.2, 0.02, 1.2), "Flash"),
+                    box("UpperLeftCorner", (-HX, 0.5, HZ), (0.3, 1, 0.3), "Flash"),
+                    box("LowerRightCorner", (HX, 0.5, -HZ), (0.3, 1, 0.3), "Flash")]}] + walls},
   {"name": "Coins", "components": [{"kind": "CoinHolder"}]},
   {"name": "Wagons", "components": [
       {"kind": "WagonManager", "fields": {"_wagonDatabase": "Wagons"}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineKinds.h"
 #include "engine/core/Log.h"
 #include "game/train/WagonMergingVFX.h"
 #include "tests/engine/core/MathAssert.h"
@@ -108,6 +109,7 @@ TEST(TrainMergeTest, TheMergedWagonIsShieldedOnlyWhenBothWereAndShowsTheEffect) 
 // later merge takes that same object again.
 TEST(TrainMergeTest, TheMergeEffectReturnsToItsPoolAndIsReusedByLaterMerges) {
     World world;
+    RegisterEngineKinds();
     ChainRig chain({{"templates/Sparks.json", R"({"name": "Sparks", "components": [
                         {"kind": "ParticleSystem", "fields": {"duration": 0.1, "startLifetime": {"min": 0.2, "max": 0.2},
                           "rateOverTime": 0, "bursts": [{"time": 0, "count": 5}], "stopAction": "Callback"}},

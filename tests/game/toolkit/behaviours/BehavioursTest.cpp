@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/EngineKinds.h"
 #include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -128,6 +129,7 @@ TEST(DisableSelfCollisionsTest, ThreeCollidersMakeThreeIgnoredPairs) {
 // copy's own components, once per second.
 TEST(AuthoredEventTest, ContentCallsRunOnTheCopysComponentsEachTimeTheEventFires) {
     World world;
+    RegisterEngineKinds();
     RegisterBehaviourKinds();
     const LoadResult loaded = Content::Instance().LoadFiles({{"templates/Twinkle.json", R"({
       "name": "Twinkle",
