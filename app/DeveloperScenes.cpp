@@ -4,6 +4,7 @@
 
 #include "app/Options.h"
 #include "app/TrainSandbox.h"
+#include "app/sandbox/PickupsScene.h"
 #include "app/sandbox/RosterScene.h"
 #include "app/sandbox/SandboxScene.h"
 #include "app/sandbox/SwarmScene.h"
@@ -17,6 +18,7 @@ const std::pair<std::string_view, Builder> kScenes[] = {
     {"sandbox", [](const Options&) -> std::function<void()> { return &BuildSandboxScene; }},
     {"train-sandbox", [](const Options&) -> std::function<void()> { return &BuildTrainSandboxScene; }},
     {"roster", [](const Options&) -> std::function<void()> { return &BuildRosterScene; }},
+    {"pickups", [](const Options&) -> std::function<void()> { return &BuildPickupsScene; }},
     {"swarm",
      [](const Options& options) -> std::function<void()> {
          const int enemies = options.enemies;

@@ -103,6 +103,7 @@ void ParticleSystem::Finish() {
         case ParticleStopAction::None: break;
         case ParticleStopAction::Disable: gameObject().SetActive(false); break;
         case ParticleStopAction::Destroy: World::Instance().Destroy(gameObject()); break;
+        case ParticleStopAction::Callback: onStopped.Invoke(); break;
     }
 }
 

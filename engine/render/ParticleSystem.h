@@ -5,6 +5,7 @@
 #include "engine/assets/FieldComponent.h"
 #include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/Event.h"
 #include "engine/core/Vec3.h"
 #include "engine/render/VisualSeed.h"
 #include "engine/scene/Component.h"
@@ -19,7 +20,8 @@ enum class ParticleShape {
     Circle,      // outward in the x-z plane, from inside `radius`
 };
 // What happens once a stopped system has no particle left.
-enum class ParticleStopAction { None, Disable, Destroy };
+// Callback raises onStopped, for an owner that decides what a finished effect becomes.
+enum class ParticleStopAction { None, Disable, Destroy, Callback };
 enum class ParticleSpace { Local, World };
 
 template <>
@@ -31,7 +33,8 @@ struct EnumTable<ParticleShape> {
 template <>
 struct EnumTable<ParticleStopAction> {
     static constexpr std::pair<ParticleStopAction, std::string_view> entries[] = {
-        {ParticleStopAction::None, "None"}, {ParticleStopAction::Disable, "Disable"}, {ParticleStopAction::Destroy, "Destroy"}};
+        {ParticleStopAction::None, "None"}, {ParticleStopAction::Disable, "Disable"}, {ParticleStopAction::Destroy, "Destroy"},
+        {ParticleStopAction::Callback, "Callback"}};
 };
 template <>
 struct EnumTable<ParticleSpace> {
@@ -101,6 +104,8 @@ public:
     float angle = 25;
     // Light adds up (sparks, glows) instead of covering what is behind.
     bool additive = false;
+    // Raised when a run ends with the Callback stop action.
+    Event<> onStopped;
 
     // Play and Stop act on the particle systems of the children too.
     void Play();

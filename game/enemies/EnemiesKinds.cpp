@@ -22,6 +22,7 @@
 #include "game/enemies/EnemyWallSensor.h"
 #include "game/enemies/LevelManager.h"
 #include "game/enemies/MainEnemy.h"
+#include "game/toolkit/behaviours/BehaviourKinds.h"
 
 namespace petri {
 
@@ -46,6 +47,8 @@ void RegisterEnemiesKinds() {
     ComponentRegistry::RegisterBase<Enemy>("Enemy");
     AssetRegistry::Register<DataWave>("DataWave");
     AssetRegistry::Register<ArenaMaterial>("ArenaMaterial");
+    // The worms' templates carry the self-collision suppression.
+    RegisterBehaviourKinds();
 }
 
 }  // namespace petri

@@ -25,6 +25,7 @@ def text(s, size, color="#FFFFFF", bold=True, align="MiddleCenter"):
             "raycastTarget": False}}
 
 HX, HZ = 10, 16
+LOCOMOTIVE_START_Z = -8
 walls = []
 for name, c, s in [("West", (-HX-1, 0.5, 0), (1, 2, 2*HZ+4)), ("East", (HX+1, 0.5, 0), (1, 2, 2*HZ+4)),
                    ("North", (0, 0.5, HZ+1), (2*HX+4, 2, 1)), ("South", (0, 0.5, -HZ-1), (2*HX+4, 2, 1))]:
@@ -81,14 +82,19 @@ objects = [
                                           "gridColor": "#3A8079", "rimColor": "#23514D"}},
       {"kind": "ArenaBorders", "fields": {"upperLeft": "Arena/UpperLeft", "lowerRight": "Arena/LowerRight"}}, looks],
    "children": [{"name": "UpperLeft", "position": [-HX, 0, HZ]}, {"name": "LowerRight", "position": [HX, 0, -HZ]},
-                {"name": "Looks", "children": surfaces}] + walls},
+                {"name": "Looks", "children": surfaces},
+                # For whoever lays out the arena: where the locomotive starts and the corners; hidden in play.
+                {"name": "EditorMarkers", "components": [{"kind": "ShowInEditorOnly"}], "children": [
+                    box("LocomotiveStart", (0, 0.03, LOCOMOTIVE_START_Z), (1.2, 0.02, 1.2), "Flash"),
+                    box("UpperLeftCorner", (-HX, 0.5, HZ), (0.3, 1, 0.3), "Flash"),
+                    box("LowerRightCorner", (HX, 0.5, -HZ), (0.3, 1, 0.3), "Flash")]}] + walls},
   {"name": "Coins", "components": [{"kind": "CoinHolder"}]},
   {"name": "Wagons", "components": [
       {"kind": "WagonManager", "fields": {"_wagonDatabase": "Wagons"}},
       {"kind": "WagonCreator", "fields": {"_wagonDatabase": "Wagons"}},
       {"kind": "BodyCreateManager", "fields": {"_wagonManager": "Wagons", "_creator": "Wagons",
           "_locomotives": ["Locomotive_Ram", "Locomotive_Flash", "Locomotive_Gatling"],
-          "_locomotiveStartPosition": [0, 0, -8]}}]},
+          "_locomotiveStartPosition": [0, 0, LOCOMOTIVE_START_Z]}}]},
   {"name": "Train", "components": [{"kind": "TrainController", "fields": {
       "_wagonManager": "Wagons", "joystick": "Canvas/AboveBanner/MainUI/Joystick", "_locomotiveReviveType": "Locomotive_Heal_Current_Wagons"}},
       {"kind": "WagonMergingVFX", "fields": {"_vfxData": "WagonMergeEffect"}}]},

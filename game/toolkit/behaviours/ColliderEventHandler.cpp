@@ -11,11 +11,11 @@ bool ColliderEventHandler::Passes(const GameObject& other) const {
     return filterByTag.empty() || other.CompareTag(filterByTag);
 }
 
-void ColliderEventHandler::Forward(const Collision& collision, Event<const Collision&>& event) const {
+void ColliderEventHandler::Forward(const Collision& collision, const AuthoredEvent<const Collision&>& event) const {
     if (collision.gameObject && Passes(*collision.gameObject)) event.Invoke(collision);
 }
 
-void ColliderEventHandler::Forward(Collider& other, Event<Collider&>& event) const {
+void ColliderEventHandler::Forward(Collider& other, const AuthoredEvent<Collider&>& event) const {
     if (Passes(other.gameObject())) event.Invoke(other);
 }
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/assets/FieldComponent.h"
-#include "engine/core/Event.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/ContactListener.h"
+#include "game/toolkit/behaviours/AuthoredEvent.h"
 
 namespace petri {
 
@@ -19,6 +19,12 @@ public:
     void Fields(V& v) {
         v("filterByLayer", filterByLayer);
         v("filterByTag", filterByTag);
+        v("onCollisionEnter", onCollisionEnter);
+        v("onCollisionStay", onCollisionStay);
+        v("onCollisionExit", onCollisionExit);
+        v("onTriggerEnter", onTriggerEnter);
+        v("onTriggerStay", onTriggerStay);
+        v("onTriggerExit", onTriggerExit);
     }
 
     void OnCollisionEnter(const Collision& collision) override;
@@ -34,16 +40,16 @@ public:
     // A bit per physics layer.
     std::uint32_t filterByLayer = 0;
     std::string filterByTag;
-    Event<const Collision&> onCollisionEnter;
-    Event<const Collision&> onCollisionStay;
-    Event<const Collision&> onCollisionExit;
-    Event<Collider&> onTriggerEnter;
-    Event<Collider&> onTriggerStay;
-    Event<Collider&> onTriggerExit;
+    AuthoredEvent<const Collision&> onCollisionEnter;
+    AuthoredEvent<const Collision&> onCollisionStay;
+    AuthoredEvent<const Collision&> onCollisionExit;
+    AuthoredEvent<Collider&> onTriggerEnter;
+    AuthoredEvent<Collider&> onTriggerStay;
+    AuthoredEvent<Collider&> onTriggerExit;
 
 private:
-    void Forward(const Collision& collision, Event<const Collision&>& event) const;
-    void Forward(Collider& other, Event<Collider&>& event) const;
+    void Forward(const Collision& collision, const AuthoredEvent<const Collision&>& event) const;
+    void Forward(Collider& other, const AuthoredEvent<Collider&>& event) const;
 };
 
 }  // namespace petri

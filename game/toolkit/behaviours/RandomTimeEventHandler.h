@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/assets/FieldComponent.h"
-#include "engine/core/Event.h"
 #include "engine/core/Vec2.h"
+#include "game/toolkit/behaviours/AuthoredEvent.h"
 
 namespace petri {
 
@@ -12,12 +12,13 @@ public:
     template <class V>
     void Fields(V& v) {
         v("_timeRange", _timeRange);
+        v("_event", _event);
     }
 
     void OnEnable() override { StartTimer(); }
     void StartTimer();
 
-    Event<> _event;
+    AuthoredEvent<> _event;
 
 private:
     Routine Wait(float seconds);

@@ -79,4 +79,9 @@ void ObjectPoolController::ReturnObject(GameObject& go) {
     _queue[info->Data].emplace_back(&go);
 }
 
+std::size_t ObjectPoolController::IdleCount(const PoolableObjectData& data) const {
+    const auto found = _queue.find(&data);
+    return found == _queue.end() ? 0 : found->second.size();
+}
+
 }  // namespace petri

@@ -43,6 +43,9 @@ public:
     // Deactivates and detaches the object; queues it when it came from a pool.
     void ReturnObject(GameObject& go);
 
+    // Idle objects waiting in the descriptor's queue.
+    std::size_t IdleCount(const PoolableObjectData& data) const;
+
 private:
     // An idle object of the descriptor's queue, or a new one: inactive either way, with no parent.
     GameObject& CreateObject(const PoolableObjectData& data);

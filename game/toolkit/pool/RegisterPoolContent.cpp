@@ -5,6 +5,7 @@
 #include "game/toolkit/pool/ObjectPoolController.h"
 #include "game/toolkit/pool/ObjectPoolInstaller.h"
 #include "game/toolkit/pool/PoolableObjectInfo.h"
+#include "game/toolkit/pool/ReturnToPoolOnStop.h"
 
 namespace petri {
 
@@ -13,6 +14,7 @@ void RegisterPoolContent() {
     ComponentRegistry::Register<ObjectPoolController>("ObjectPoolController");
     ComponentRegistry::Register<PoolableObjectInfo>("PoolableObjectInfo");
     ComponentRegistry::Register<ObjectPoolInstaller>("ObjectPoolInstaller");
+    ComponentRegistry::Register<ReturnToPoolOnStop>("ReturnToPoolOnStop");
 }
 
 }  // namespace petri

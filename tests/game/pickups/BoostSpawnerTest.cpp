@@ -8,6 +8,8 @@
 #include "engine/scene/World.h"
 #include "game/enemies/Enemy.h"
 #include "game/pickups/Chest.h"
+#include "engine/core/Random.h"
+#include "tests/game/enemies/EnemyRig.h"
 #include "tests/support/CaseName.h"
 
 namespace petri {
@@ -80,6 +82,49 @@ TEST_P(ChestRingTest, FourCoinsGoRoundTheChestClockwiseFromPlusZ) {
 INSTANTIATE_TEST_SUITE_P(Ring, ChestRingTest,
                          ::testing::Values(RingCase{"First", 0, {0, 0, 1}}, RingCase{"Second", 1, {1, 0, 0}},
                                            RingCase{"Third", 2, {0, 0, -1}}, RingCase{"Fourth", 3, {-1, 0, 0}}),
+                         test::CaseName{});
+
+struct RewardCase {
+    const char* name;
+    int pooled;  // germs of the level's enemy pool
+    int kills;  // counting the one that may drop
+    float weight;
+    double chance;
+};
+
+class RewardChanceTest : public ::testing::TestWithParam<RewardCase> {};
+
+// The share of seeded kills that drop a pending reward, over many draws of the one random stream.
+TEST_P(RewardChanceTest, AKillDropsThePendingRewardWithTheShareOfKillsPlusItsWeight) {
+    const RewardCase& c = GetParam();
+    World world;
+    test::EnemyRig rig({{"data/twenty.json", "[{\"kind\": \"PoolDatabase\", \"name\": \"Pooled\", \"fields\": {\"poolData\": "
+                                             "[{\"Type\": \"Kokka\", \"Prefab\": \"Germ\", \"Count\": " +
+                                                 std::to_string(c.pooled) + "}]}}]"}});
+    rig.SetPoolDatabase("Pooled");
+    rig.pool->CreatePool();
+    ASSERT_EQ(rig.pool->InitWaveCount(), c.pooled);
+    auto& spawner = GameObject::Create("Drops").AddComponent<BoostSpawner>();
+    spawner.enemyPool = rig.pool;
+    auto& germ = GameObject::Create("Germ").AddComponent<Enemy>();
+    Random::InitState(1);
+    constexpr int kDraws = 4000;
+    int drops = 0;
+    for (int draw = 0; draw < kDraws; ++draw) {
+        spawner.rewardItems = {{c.weight, nullptr}};
+        spawner.killedEnemies = c.kills - 1;
+        spawner.HandleEnemyKill(germ);
+        drops += spawner.rewardItems.empty() ? 1 : 0;
+    }
+    EXPECT_NEAR(static_cast<double>(drops) / kDraws, c.chance, 0.03);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chances, RewardChanceTest,
+                         ::testing::Values(RewardCase{"FiveOfTwentyKilledWeightTen", 20, 5, 10, 0.35},
+                                           RewardCase{"FirstKillWeightTen", 20, 1, 10, 0.15},
+                                           RewardCase{"EmptyPoolCountsNoKills", 0, 5, 10, 0.10},
+                                           RewardCase{"EveryGermKilled", 20, 20, 0, 1.0},
+                                           RewardCase{"FirstKillNoWeight", 20, 1, 0, 0.05}),
                          test::CaseName{});
 
 }  // namespace

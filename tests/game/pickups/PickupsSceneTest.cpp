@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/scene/Transform.h"
 #include "game/enemies/Enemy.h"
 #include "game/level/SceneController.h"
@@ -68,6 +69,17 @@ TEST_F(PickupsSceneTest, AChestGrantsItsWagonAtItsLevelAtTheEndOfTheTrain) {
     EXPECT_EQ(reward.WagonLevel(), 2);
     EXPECT_EQ(reward.gameObject().Name().rfind("Shotgun_2", 0), 0u) << reward.gameObject().Name();
     EXPECT_FALSE(chest.gameObject().ActiveSelf());
+}
+
+TEST_F(PickupsSceneTest, AChestHopsWhenTheLocomotiveTouchesIt) {
+    StartWave();
+    const Transform& head = Train().GetLocomotive()->transform();
+    Chest& chest = *Pool().GetObject(Descriptor("Chest"), head.Position() + head.Forward() * 0.5f, true, true).GetComponent<Chest>();
+    const Animation& hop = *chest.GetComponent<Animation>();
+    EXPECT_FALSE(hop.IsPlaying());
+    for (int frame = 0; frame < 120 && !chest.IsTriggered(); ++frame) world.Frame(kFrame);
+    ASSERT_TRUE(chest.IsTriggered());
+    EXPECT_TRUE(hop.IsPlaying());
 }
 
 TEST_F(PickupsSceneTest, AFreezeTakesOnlyTheGermsAliveAtThatMoment) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/EngineKinds.h"
 #include "engine/core/Log.h"
 #include "game/train/WagonMergingVFX.h"
 #include "tests/engine/core/MathAssert.h"
@@ -102,6 +103,53 @@ TEST(TrainMergeTest, TheMergedWagonIsShieldedOnlyWhenBothWereAndShowsTheEffect) 
         EXPECT_TRUE(sparks->gameObject().ActiveSelf());
         EXPECT_TRUE(test::Near(sparks->LocalPosition(), Vec3::Zero()));
     }
+}
+
+// The effect shows on the merged wagon, goes back to its pool once its particles are done, and every
+// later merge takes that same object again.
+TEST(TrainMergeTest, TheMergeEffectReturnsToItsPoolAndIsReusedByLaterMerges) {
+    World world;
+    RegisterEngineKinds();
+    ChainRig chain({{"templates/Sparks.json", R"({"name": "Sparks", "components": [
+                        {"kind": "ParticleSystem", "fields": {"duration": 0.1, "startLifetime": {"min": 0.2, "max": 0.2},
+                          "rateOverTime": 0, "bursts": [{"time": 0, "count": 5}], "stopAction": "Callback"}},
+                        {"kind": "ReturnToPoolOnStop"}]})"},
+                    {"data/sparks.json", R"([{"kind": "PoolableObjectData", "name": "Sparks",
+                                              "fields": {"initCount": 1, "prefab": "Sparks"}}])"}});
+    const auto& sparks = *test::RecordsRig::Find<PoolableObjectData>("Sparks");
+    DiContainer container;
+    auto& pool = GameObject::Create("Pool").AddComponent<ObjectPoolController>();
+    container.Bind(pool);
+    container.Inject(pool);
+    test::SetField(pool, "dataList", std::vector<const PoolableObjectData*>{&sparks});
+    pool.Init();
+    auto& vfx = chain.Train().gameObject().AddComponent<WagonMergingVFX>();
+    test::SetField(vfx, "_vfxData", &sparks);
+    container.Inject(vfx);
+    const auto shownOn = [&chain]() -> GameObject* {
+        for (Wagon* wagon : chain.Train().Wagons())
+            if (Transform* effect = wagon->transform().Find("Sparks")) return &effect->gameObject();
+        return nullptr;
+    };
+
+    // Turret levels 1 + 1, then 1 + 1 again, whose level 2 then merges with the first level 2.
+    std::vector<GameObject*> shown;
+    // The last merge follows a second after the one before, 0.45 s after that one was checked.
+    for (const auto& [buys, wait] : {std::pair{2, 1.05}, std::pair{2, 1.05}, std::pair{0, 0.6}}) {
+        for (int i = 0; i < buys; ++i) chain.Buy(kTurret, 1);
+        world.RunFor(wait, 0.02);
+        shown.push_back(shownOn());
+        ASSERT_NE(shown.back(), nullptr) << "merge " << shown.size();
+        EXPECT_TRUE(shown.back()->ActiveSelf());
+        EXPECT_EQ(pool.IdleCount(sparks), 0u);
+        world.RunFor(0.5, 0.02);
+        EXPECT_EQ(shownOn(), nullptr) << "merge " << shown.size();
+        EXPECT_FALSE(shown.back()->ActiveSelf());
+        EXPECT_EQ(shown.back()->transform().Parent(), nullptr);
+        EXPECT_EQ(pool.IdleCount(sparks), 1u);
+    }
+    EXPECT_EQ(chain.Chain(), (Cars{{kTurret, 3}}));
+    EXPECT_EQ(shown, (std::vector<GameObject*>(3, shown.front())));
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "engine/EngineKinds.h"
+#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "game/data/LocalStorage.h"
+#include "game/toolkit/behaviours/BehaviourKinds.h"
 #include "game/toolkit/behaviours/ColliderEventHandler.h"
 #include "game/toolkit/behaviours/DisableSelfCollisions.h"
 #include "game/toolkit/behaviours/Haptic.h"
@@ -118,6 +123,50 @@ TEST(DisableSelfCollisionsTest, ThreeCollidersMakeThreeIgnoredPairs) {
     EXPECT_TRUE(Physics::GetIgnoreCollision(a, c));
     EXPECT_TRUE(Physics::GetIgnoreCollision(b, c));
     EXPECT_FALSE(Physics::GetIgnoreCollision(a, outsider));
+}
+
+// A copy of a template whose timer restarts itself and plays a child's sparkle: the calls reach the
+// copy's own components, once per second.
+TEST(AuthoredEventTest, ContentCallsRunOnTheCopysComponentsEachTimeTheEventFires) {
+    World world;
+    RegisterEngineKinds();
+    RegisterBehaviourKinds();
+    const LoadResult loaded = Content::Instance().LoadFiles({{"templates/Twinkle.json", R"({
+      "name": "Twinkle",
+      "components": [{"kind": "RandomTimeEventHandler", "fields": {"_timeRange": [1, 1], "_event": {"calls": [
+        {"target": ":RandomTimeEventHandler", "call": "StartTimer"},
+        {"target": "Sparkle:ParticleSystem", "call": "PlayParticles"}]}}}],
+      "children": [{"name": "Sparkle", "components": [{"kind": "ParticleSystem", "fields": {
+        "playOnAwake": false, "duration": 0.1, "rateOverTime": 0, "bursts": [{"time": 0, "count": 3}]}}]}]
+    })"}});
+    ASSERT_TRUE(loaded.Ok()) << loaded.ToString();
+    GameObject& copy = Content::Instance().FindTemplate("Twinkle").Instantiate();
+    auto& sparkle = *copy.transform().Find("Sparkle")->gameObject().GetComponent<ParticleSystem>();
+    // Each second the timer fires, plays the sparkle and starts itself again.
+    std::vector<int> startFrames;
+    bool wasEmitting = false;
+    for (int frame = 1; frame <= 175; ++frame) {
+        world.RunFor(0.02, 0.02);
+        if (sparkle.IsEmitting() && !wasEmitting) startFrames.push_back(frame);
+        wasEmitting = sparkle.IsEmitting();
+    }
+    ASSERT_EQ(startFrames.size(), 3u);
+    for (std::size_t i = 0; i < startFrames.size(); ++i) EXPECT_NEAR(startFrames[i], 50 * (i + 1), 2) << i;
+}
+
+TEST(AuthoredEventTest, ACallOnTheWrongKindOfTargetIsLoggedAndSkipped) {
+    World world;
+    GameObject& object = GameObject::Create("Sparkle");
+    object.SetActive(false);
+    auto& sparkle = object.AddComponent<ParticleSystem>();
+    sparkle.playOnAwake = false;
+    object.SetActive(true);
+    AuthoredEvent<> event;
+    event.calls = {{Ref<Component>(&sparkle), ReactionCall::PlayAnimation}};
+    LogCapture log;
+    event.Invoke();
+    EXPECT_TRUE(log.Contains("The reaction PlayAnimation on \"Sparkle\" needs another kind of target"));
+    EXPECT_FALSE(sparkle.IsPlaying());
 }
 
 }  // namespace
