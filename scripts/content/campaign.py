@@ -49,7 +49,7 @@ CHAPTER_1 = [
     ("Level_05", [[g(0, (K, 7), (I, 5)), g(4, (KB, 1), (R, 3)), g(8, (I, 5))],
                   [g(0, (I, 8), (K, 6)), g(4, (IB, 3)), g(8, (R, 4), (K, 6))],
                   [g(0, (IG, 1))],
-                  [g(0, (K, 7), (I, 5)), g(4, (IG, 1), (KB, 1)), g(8, (IB, 2), (R, 3)), g(12, (K, 7), (I, 5))]]),
+                  [g(0, (K, 7), (I, 5)), g(4, (IG, 1), (KB, 1)), g(8, (IB, 2), (R, 3)), g(12, (K, 7), (I, 5), (KB, 1))]]),
 ]
 
 # Chapter 2, the worms: chains, their big and giant forms, and the first mother.
