@@ -95,11 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(data/locomotives.json: /0/fields/Prefab: the template "Wagon_Body" has no Locomotive on its root)"},
         BrokenCase{"UpgradePriceNegative", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Prices/1", "-200",
                    "data/locomotives.json: /0/fields/DataCardUpgrades/0/Prices/1: is -200; a price is 0 or more"},
-        BrokenCase{"UpgradeStepWithoutValue", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values", "[360]",
-                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values: holds 1 values for 5 purchasable steps; "
+        BrokenCase{"UpgradeStepWithoutValue", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values", "[200]",
+                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values: holds 1 values for 4 purchasable steps; "
                    "every step needs its value"},
-        BrokenCase{"ArmorUpgradeHealthNegative", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values/0", "-360",
-                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values/0: is -360; a maximum health is finite and above 0"},
+        BrokenCase{"ArmorUpgradeHealthNegative", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values/0", "-200",
+                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values/0: is -200; a maximum health is finite and above 0"},
         BrokenCase{"UnlockNamesNoLocomotive", "data/locomotives.json", "/3/fields/locomotive", R"("Locomotive_Flsh")",
                    R"(data/locomotives.json: /3/fields/locomotive: no data asset named "Locomotive_Flsh")"},
         BrokenCase{"ShopPriceNegative", "data/shop.json", "/0/fields/WagonCostsOnStage/2", "-10",

@@ -17,11 +17,11 @@ TEST(ProgressLimitsReaderTest, TheShippedContentAllowsItsLocomotivesUpgradesWago
     using Upgrades = std::map<UpgradeType, int>;
     EXPECT_EQ(limits.upgradeLevels, (std::map<LocomotiveType, Upgrades>{
                                         {LocomotiveType::Ram,
-                                         {{UpgradeType::Armor, 5}, {UpgradeType::Speed, 4}, {UpgradeType::RamDamage, 5}}},
+                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 2}, {UpgradeType::RamDamage, 3}}},
                                         {LocomotiveType::Flash,
-                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 4}, {UpgradeType::Radius, 3}}},
+                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 3}, {UpgradeType::Radius, 3}}},
                                         {LocomotiveType::Gatling,
-                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 3}, {UpgradeType::AttackSpeed, 5}}},
+                                         {{UpgradeType::Armor, 7}, {UpgradeType::Speed, 4}, {UpgradeType::AttackSpeed, 6}}},
                                     }));
     std::map<WagonType, int> everyKindInThreeLevels;
     for (const auto& [type, name] : EnumTable<WagonType>::entries)

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 
 #include "engine/assets/Content.h"
+#include "engine/core/EnumNames.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameContent.h"
+#include "game/core/DataLocomotive.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/train/TrainController.h"
 #include "tests/game/train/TrainRig.h"
@@ -57,6 +61,38 @@ TEST(TrainContentTest, EachLocomotiveCarriesItsModelCollidersAndOwnLook) {
         looks.insert(Look(root));
     }
     EXPECT_EQ(looks.size(), 3u);
+}
+
+// A bought step improves on the locomotive as it stands, and each next one costs more and does more:
+// an upgrade list that jumped or fell back would waste a player's coins.
+TEST(TrainContentTest, EveryUpgradeStepsOnFromTheLocomotivesOwnValue) {
+    World world;
+    LoadTrainTemplates();
+    for (const char* name : kLocomotives) {
+        SCOPED_TRACE(name);
+        const auto* data = Content::Instance().Find<DataLocomotive>(name);
+        ASSERT_NE(data, nullptr);
+        const Locomotive& locomotive = *Content::Instance().FindTemplate(name).Root().GetComponent<Locomotive>();
+        ASSERT_FALSE(data->DataCardUpgrades.empty());
+        for (const DataCardUpgrade& card : data->DataCardUpgrades) {
+            SCOPED_TRACE(std::string(EnumName(card.Type)));
+            ASSERT_EQ(card.Prices.size(), card.Values.size());
+            ASSERT_GE(card.Values.size(), 2u);
+            EXPECT_EQ(std::adjacent_find(card.Prices.begin(), card.Prices.end(), std::greater_equal<>()), card.Prices.end());
+            // A smaller turning radius is the better one.
+            const bool falls = card.Type == UpgradeType::Radius;
+            const float own = card.Type == UpgradeType::Armor       ? locomotive.MaxHealth()
+                              : card.Type == UpgradeType::Speed     ? locomotive.MovementSpeed()
+                              : card.Type == UpgradeType::RamDamage ? locomotive.AttackDamage()
+                              : card.Type == UpgradeType::Radius    ? locomotive.TurnRadius()
+                                                                    : 1.0f;
+            float before = own;
+            for (const float value : card.Values) {
+                EXPECT_TRUE(falls ? value < before : value > before) << value << " after " << before;
+                before = value;
+            }
+        }
+    }
 }
 
 // Germs do not listen to the enemy layer unless recruited, so a car there would go unattacked.
