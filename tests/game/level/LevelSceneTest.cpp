@@ -162,6 +162,43 @@ TEST_F(LevelSceneTest, AStoredTrainResumesItsWaveOnlyWhenTheWagonWasChosen) {
     }
 }
 
+TEST_F(LevelSceneTest, AStoredTrainStartsInItsOrderBehindTheLocomotive) {
+    const std::vector<WagonType> types = {WagonType::Shotgun, WagonType::Pusher, WagonType::Mace,
+                                          WagonType::Healer,  WagonType::Bomber, WagonType::Turret};
+    StartLevel([&types](GameData& record) {
+        record.LevelNum = 3;
+        record.CurrentWave = 1;
+        record.WagonTypes = types;
+        record.WagonLevels = {1, 2, 3, 1, 2, 3};
+        record.IsWagonChosen = true;
+    });
+    ASSERT_EQ(Current(), GameState::Game);
+    // At once, and while the train speeds up and drives on.
+    for (const double seconds : {0.0, 0.5, 1.5}) {
+        SCOPED_TRACE(testing::Message() << "after " << seconds << " s");
+        Run(seconds);
+        const auto& cars = Level().TrainController()->Wagons();
+        ASSERT_EQ(cars.size(), types.size() + 1);
+        const Transform& head = Head().transform();
+        float previous = 0.0f;
+        for (std::size_t i = 1; i < cars.size(); ++i) {
+            EXPECT_EQ(cars[i]->WagonType(), types[i - 1]) << "car " << i;
+            const float along = Vec3::Dot(cars[i]->transform().Position() - head.Position(), head.Forward());
+            EXPECT_LT(along, previous - 1.0f) << "car " << i << " is not behind the one in front of it";
+            previous = along;
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, TheFirstOfferJoinsBehindTheLocomotive) {
+    StartLevel();
+    TakeFirstOffer();
+    const auto& cars = Level().TrainController()->Wagons();
+    ASSERT_EQ(cars.size(), 2u);
+    const Transform& head = Head().transform();
+    EXPECT_LT(Vec3::Dot(cars[1]->transform().Position() - head.Position(), head.Forward()), -1.0f);
+}
+
 TEST_F(LevelSceneTest, AStaleWaveMovesOnToTheNextLevelAndReloads) {
     const int waves = WaveCountOf(0);
     StartLevel([waves](GameData& record) {
