@@ -14,12 +14,13 @@ void HealthBar::SetHealthBarData(Transform& targetTransform) {
     _healthBarRectTransform = dynamic_cast<RectTransform*>(&transform());
     _camera = Camera::Main();
     _objectToFollow = targetTransform;
+    _anchor = targetTransform.gameObject().GetComponent<HealthBarTarget>();
     RepositionHealthBar();
 }
 
 void HealthBar::RepositionHealthBar() {
     if (!_camera || !_targetCanvasRect || !_healthBarRectTransform || !_objectToFollow) return;
-    const Vec3 v = _camera->WorldToViewportPoint(_objectToFollow->Position());
+    const Vec3 v = _camera->WorldToViewportPoint(_anchor ? _anchor->AnchorPoint() : _objectToFollow->Position());
     const Vec2 s = _targetCanvasRect->Size();
     _healthBarRectTransform->SetAnchoredPosition({v.x * s.x - s.x / 2, v.y * s.y - s.y / 2});
 }
