@@ -142,13 +142,19 @@ void Launcher(P& p) {
     p.Fill(P::Circle({0.5f, 0.55f}, 0.05f), Rgb(70, 140, 230));
 }
 
+// A screen with a play mark: what a rewarded video offers.
+void Video(P& p) {
+    p.FillOutlined(P::Box({0.5f, 0.5f}, {0.38f, 0.28f}, 0.09f), Color::White(), kInk);
+    p.Fill(P::Polygon({{0.41f, 0.34f}, {0.41f, 0.66f}, {0.67f, 0.5f}}), Rgb(235, 80, 60));
+}
+
 struct Icon {
     std::string_view name;
     void (*draw)(P&);
 };
 
 constexpr Icon kIcons[] = {
-    {"coin", Coin},     {"check", Check},   {"skull", Skull},     {"lock", Lock},         {"Turret", Turret},
+    {"coin", Coin},     {"check", Check},   {"skull", Skull},     {"lock", Lock},         {"video", Video},       {"Turret", Turret},
     {"Shotgun", Shotgun}, {"Pusher", Pusher}, {"Healer", Healer},  {"Armor", Armor},       {"Mace", Mace},
     {"Freezer", Freezer}, {"Booster", Booster}, {"Bomber", Bomber}, {"Recruiter", Recruiter}, {"Launcher", Launcher},
 };

@@ -57,10 +57,8 @@ void SceneController::Awake() {
 
     _isRecovery = !Record().WagonTypes.empty();
     if (_trainOverrider) {
-        for (const DataWagon* wagon : _trainOverrider->WagonsOverride()) {
-            if (Wagon* created = _wagonManager->GetWagonWithAdd(wagon->WagonType, 1, true))
-                _bodyCreateManager->SetWagonPosition(*created);
-        }
+        // The train lays each one behind the locomotive as it joins.
+        for (const DataWagon* wagon : _trainOverrider->WagonsOverride()) _wagonManager->GetWagonWithAdd(wagon->WagonType, 1, true);
     }
     FollowLocomotive();
     _trainController->AddBorders(*_damageZoneManager);

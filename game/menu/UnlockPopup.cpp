@@ -12,6 +12,7 @@
 #include "engine/tween/LoopType.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menu/CameraUnlockPoint.h"
 #include "game/modules/TurretLocomotive.h"
 
@@ -59,6 +60,7 @@ void UnlockPopup::ShowWagons(const UnlockableWagons& unlock) {
     if (_unlockWagonsContainer) _unlockWagonsContainer->SetActive(true);
     // A copy: the steps go into another chain, which may grow while they are read.
     const std::vector<DataTween> steps = StepsOf(_unlockWagonsContainer);
+    std::vector<LvlUpUIButton*> shown;
     for (std::size_t i = 0; i < _wagonImages.size(); ++i) {
         LvlUpUIButton* slot = _wagonImages[i].Get();
         if (!slot) continue;
@@ -68,8 +70,25 @@ void UnlockPopup::ShowWagons(const UnlockableWagons& unlock) {
         if (i < steps.size()) AppendStep(steps[i], PulseAfterwards(steps[i]));
         slot->Setup(*wagon, 0, false, true);
         slot->TrySetInteractable(false);
+        shown.push_back(slot);
     }
+    ArrangeSlots(shown);
     SetHeader("You have unlocked new wagons");
+}
+
+void UnlockPopup::ArrangeSlots(const std::vector<LvlUpUIButton*>& shown) const {
+    const int count = static_cast<int>(shown.size());
+    const int perRow = std::max(1, _slotsPerRow);
+    const int rows = (count + perRow - 1) / perRow;
+    for (int k = 0; k < count; ++k) {
+        auto* rect = dynamic_cast<RectTransform*>(&shown[static_cast<std::size_t>(k)]->transform());
+        if (!rect) continue;
+        const int row = k / perRow;
+        const int inRow = std::min(perRow, count - row * perRow);
+        const float column = static_cast<float>(k % perRow) - static_cast<float>(inRow - 1) / 2;
+        const float fromMiddleRow = static_cast<float>(rows - 1) / 2 - static_cast<float>(row);
+        rect->SetAnchoredPosition({column * _slotSpacing.x, fromMiddleRow * _slotSpacing.y});
+    }
 }
 
 void UnlockPopup::ShowLocomotive(const UnlockableLocomotive& unlock) {

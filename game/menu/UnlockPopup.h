@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/assets/FieldComponent.h"
+#include "engine/core/Vec2.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
@@ -42,6 +43,8 @@ public:
         v("_claimButton", _claimButton);
         v("_tween", _tween);
         v("_backgroundTransform", _backgroundTransform);
+        v("_slotsPerRow", _slotsPerRow);
+        v("_slotSpacing", _slotSpacing);
         v.Inject(container);
     }
 
@@ -72,6 +75,9 @@ private:
     std::function<void()> PulseAfterwards(const DataTween& step);
     void AppendPop(const Ref<GameObject>& target, float duration, std::function<void()> afterwards);
     void SetHeader(const char* text);
+    // The shown slots in rows of `_slotsPerRow`, each row and the block of rows centred, so one card
+    // or three sit in the middle rather than where a full set would put them.
+    void ArrangeSlots(const std::vector<LvlUpUIButton*>& shown) const;
 
     const UnlockDatabase* _unlockDatabase = nullptr;
     Ref<Camera> _unlockCamera;
@@ -85,6 +91,9 @@ private:
     Ref<GameObject> _claimButton;
     Ref<SequenceTweenAnimations> _tween;
     Ref<Transform> _backgroundTransform;
+    int _slotsPerRow = 2;
+    // From one slot's centre to the next one's, across a row and down the rows.
+    Vec2 _slotSpacing{430, 390};
 
     Ref<GameObject> _shownLocomotive;
     std::shared_ptr<RenderTexture> _picture;

@@ -50,8 +50,6 @@ Locomotive* BodyCreateManager::CreateLocomotive(LocomotiveType type) {
     return locomotive;
 }
 
-void BodyCreateManager::SetWagonPosition(Wagon& wagon) { wagon.transform().SetPosition(_locomotiveStartPosition); }
-
 void BodyCreateManager::CreateWagon() {
     const WagonTemplate* newest = _creator ? _creator->GetNewWagon() : nullptr;
     if (!newest) return;

@@ -40,7 +40,6 @@ public:
     void Init(CameraShakeManager* cameraShakeManager, EnemyPoolManager& poolManager);
     // None picks the player's stored choice. Null when the locomotive has no template.
     Locomotive* CreateLocomotive(LocomotiveType type);
-    void SetWagonPosition(Wagon& wagon);
     // Debug: the creator's newest template, outside the records.
     void CreateWagon();
     // The handler of the records' new wagons.

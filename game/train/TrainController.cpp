@@ -125,11 +125,33 @@ void TrainController::Drive() {
     head.SetPositionAndRotation(inside, Quat::LookRotation(arena.LookAtCenter() - inside, Vec3::Up()));
 }
 
-void TrainController::RecordPath() {
+Vec3 TrainController::HeadMarkPosition() const {
     const Transform& head = *_firstWagonTransform;
+    return head.Position() - head.Forward() * _locomotive->FirstWagonDistanceOffset();
+}
+
+void TrainController::RecordPath() {
     const Transform* model = _locomotive->LocomotiveTransform();
-    _points.Record(head.Position() - head.Forward() * _locomotive->FirstWagonDistanceOffset(),
-                   model ? model->Rotation() : head.Rotation());
+    _points.Record(HeadMarkPosition(), model ? model->Rotation() : _firstWagonTransform->Rotation());
+}
+
+void TrainController::LayOnPath(Wagon& car) {
+    if (!_locomotive || !_firstWagonTransform) {
+        SetWagonPositions(car.transform());
+        return;
+    }
+    const auto it = std::find(_wagons.begin(), _wagons.end(), &car);
+    const int index = static_cast<int>(it - _wagons.begin());
+    // Marks left from before the locomotive ran alone lie where it no longer is.
+    const auto& marks = _points.Points();
+    if (marks.empty() || Vec3::Distance(marks.back().Position, HeadMarkPosition()) > 1e-3f) {
+        _points.Clear();
+        RecordPath();
+    }
+    // A little beyond the car's distance, so rounding in the walk cannot leave it short.
+    _points.ExtendBehind(Spacing() * static_cast<float>(index) + 0.01f, -_firstWagonTransform->Forward());
+    if (const auto pose = _points.Place(index, Spacing(), false))
+        car.transform().SetPositionAndRotation(pose->position, pose->rotation);
 }
 
 void TrainController::PlaceWagons() {
@@ -170,10 +192,12 @@ void TrainController::AddWagon(Wagon& wagon, int position) {
     } else {
         _wagons.insert(_wagons.begin() + position, &wagon);
     }
+    wagon.transform().SetParent(&transform(), true);
+    if (isLocomotive) SetWagonPositions(wagon.transform());
+    else LayOnPath(wagon);
+    // Initialised where it stands, so its health bar starts over it.
     wagon.Init(*this);
     if (WagonModule* module = wagon.Module()) module->SetOffset(CountModules(*module));
-    wagon.transform().SetParent(&transform(), true);
-    SetWagonPositions(wagon.transform());
     if (position == -1) GrowIn(wagon.transform());
     if (isLocomotive) return;
     GrowTrails(1);

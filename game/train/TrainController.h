@@ -123,7 +123,12 @@ private:
     void YawBy(float horizontal);
     float TurnRate() const;
     void Drive();
+    // Where the newest mark goes: FirstWagonDistanceOffset straight behind the locomotive's pivot.
+    Vec3 HeadMarkPosition() const;
     void RecordPath();
+    // A joining car at its place on the path at once, the path drawn on straight back behind the
+    // train where it is still too short: no car waits ahead of the locomotive or on top of another.
+    void LayOnPath(Wagon& car);
     void PlaceWagons();
     void SetWagonPositions(Transform& wagonTransform);
     // Eases the locomotive from standing to the target speed.

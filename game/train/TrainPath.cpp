@@ -33,4 +33,22 @@ std::optional<Vec3> TrainPath::OldestPosition() const {
     return _points.front().Position;
 }
 
+float TrainPath::Length() const {
+    float length = 0.0f;
+    for (std::size_t j = 1; j < _points.size(); ++j) length += _points[j].deltaDistance;
+    return length;
+}
+
+void TrainPath::ExtendBehind(float length, Vec3 backward) {
+    if (_points.empty()) return;
+    const float missing = length - Length();
+    if (missing <= 0.0f) return;
+    const Mark& oldest = _points.front();
+    Vec3 way = backward.Normalized();
+    if (_points.size() >= 2 && _points[1].deltaDistance > 1e-5f) way = (oldest.Position - _points[1].Position).Normalized();
+    Mark start(oldest.Position + way * missing, oldest.Rotation);
+    _points.front().deltaDistance = missing;
+    _points.insert(_points.begin(), start);
+}
+
 }  // namespace petri

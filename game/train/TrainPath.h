@@ -25,6 +25,14 @@ public:
     // Where a car joining the chain waits until the next step places it.
     std::optional<Vec3> OldestPosition() const;
 
+    // Draws the path on straight back from its oldest mark until it is at least `length` long, so a
+    // car can be laid at its place at once. The way back continues the oldest segment, or is
+    // `backward` while the path has no segment. Needs a mark.
+    void ExtendBehind(float length, Vec3 backward);
+    // The length from the oldest mark to the newest.
+    float Length() const;
+    void Clear() { _points.clear(); }
+
     const std::vector<Mark>& Points() const { return _points; }
 
 private:

@@ -15,6 +15,10 @@ std::vector<FieldProblem> Wagon::Validate() const {
     return {};
 }
 
+void Wagon::OnDestroy() {
+    if (_healthBar) Destroy(_healthBar->gameObject());
+}
+
 void Wagon::Init(TrainController& controller) {
     Controller = &controller;
     CreateHealthBar();

@@ -39,6 +39,9 @@ public:
         v("_canTakeDamage", _canTakeDamage);
     }
 
+    // The bar lives in the level's health panel, not under the car: it goes with the car.
+    void OnDestroy() override;
+
     // A car starts at full health; with none it would die at its first hit, or never.
     std::vector<FieldProblem> Validate() const;
 

@@ -14,12 +14,13 @@ void HealthBar::SetHealthBarData(Transform& targetTransform) {
     _healthBarRectTransform = dynamic_cast<RectTransform*>(&transform());
     _camera = Camera::Main();
     _objectToFollow = targetTransform;
+    _anchor = targetTransform.gameObject().GetComponent<HealthBarTarget>();
     RepositionHealthBar();
 }
 
 void HealthBar::RepositionHealthBar() {
     if (!_camera || !_targetCanvasRect || !_healthBarRectTransform || !_objectToFollow) return;
-    const Vec3 screen = _camera->WorldToScreenPoint(_objectToFollow->Position());
+    const Vec3 screen = _camera->WorldToScreenPoint(_anchor ? _anchor->AnchorPoint() : _objectToFollow->Position());
     _healthBarRectTransform->SetScreenPosition({screen.x, screen.y});
 }
 

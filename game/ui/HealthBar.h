@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/HealthBarSprite.h"
+#include "game/ui/HealthBarTarget.h"
 
 namespace petri {
 
@@ -62,6 +63,8 @@ private:
     Ref<RectTransform> _targetCanvasRect;
     Ref<RectTransform> _healthBarRectTransform;
     Ref<Transform> _objectToFollow;
+    // The anchor component on the followed object, when it has one.
+    Ref<HealthBarTarget> _anchor;
     Ref<Camera> _camera;
     RoutineHandle _fadeCoroutine;
     TweenHandle _scaleTweener;

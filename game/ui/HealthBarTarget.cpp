@@ -2,10 +2,13 @@
 
 namespace petri {
 
+Vec3 HealthBarTarget::AnchorPoint() const {
+    const Transform* parent = transform().Parent();
+    return parent ? parent->Position() + Vec3(0, 0, _distanceOffset) : transform().Position();
+}
+
 void HealthBarTarget::FixedUpdate() {
-    if (!_transform) return;
-    if (const Transform* parent = _transform->Parent())
-        _transform->SetPosition(parent->Position() + Vec3(0, 0, _distanceOffset));
+    if (_transform && _transform->Parent()) _transform->SetPosition(AnchorPoint());
 }
 
 }  // namespace petri

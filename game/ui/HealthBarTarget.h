@@ -17,6 +17,11 @@ public:
     void Start() override { _transform = &transform(); }
     void FixedUpdate() override;
 
+    // Where the anchor belongs now: the unit's position and the offset. A bar reads this rather than
+    // the anchor's own position, which lags a physics step behind and collapses onto the unit while
+    // the unit is scaled to nothing (growing in).
+    Vec3 AnchorPoint() const;
+
     float DistanceOffset() const { return _distanceOffset; }
 
 private:

@@ -160,13 +160,13 @@ TEST(TextTest, PreferredSizesMeasureTheText) {
 
 TEST(SpriteSheetTest, HoldsEveryIconByNameWithTheCoinFirst) {
     const SpriteSheet& sheet = SpriteSheet::Default();
-    const char* names[] = {"coin", "check", "skull", "lock", "Turret", "Shotgun", "Pusher", "Healer",
-                           "Armor", "Mace", "Freezer", "Booster", "Bomber", "Recruiter", "Launcher"};
-    EXPECT_EQ(sheet.Count(), 15);
+    const char* names[] = {"coin",   "check", "skull",   "lock",    "video",  "Turret",    "Shotgun", "Pusher",
+                           "Healer", "Armor", "Mace",    "Freezer", "Booster", "Bomber", "Recruiter", "Launcher"};
+    EXPECT_EQ(sheet.Count(), 16);
     EXPECT_EQ(sheet.At(0), sheet.Find("coin"));
     EXPECT_EQ(sheet.Find("TURRET"), sheet.Find("Turret"));
     EXPECT_EQ(sheet.Find("dragon"), nullptr);
-    EXPECT_EQ(sheet.At(15), nullptr);
+    EXPECT_EQ(sheet.At(16), nullptr);
     const Image2D& texture = sheet.Texture();
     for (const char* name : names) {
         const Sprite* sprite = sheet.Find(name);

@@ -26,7 +26,10 @@
 #include "game/pickups/CoinHolder.h"
 #include "game/train/Locomotive.h"
 #include "game/train/TrainController.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/ui/FloatingText.h"
+#include "game/ui/HealthBar.h"
 #include "game/ui/LevelUpPopup.h"
 #include "game/ui/LvlUpUIButton.h"
 #include "game/ui/RevivePopup.h"
@@ -160,6 +163,87 @@ TEST_F(LevelSceneTest, AStoredTrainResumesItsWaveOnlyWhenTheWagonWasChosen) {
                       (std::vector<std::string>{"stage_start", "level_start"}));
         }
     }
+}
+
+TEST_F(LevelSceneTest, AStoredTrainStartsInItsOrderBehindTheLocomotive) {
+    const std::vector<WagonType> types = {WagonType::Shotgun, WagonType::Pusher, WagonType::Mace,
+                                          WagonType::Healer,  WagonType::Bomber, WagonType::Turret};
+    StartLevel([&types](GameData& record) {
+        record.LevelNum = 3;
+        record.CurrentWave = 1;
+        record.WagonTypes = types;
+        record.WagonLevels = {1, 2, 3, 1, 2, 3};
+        record.IsWagonChosen = true;
+    });
+    ASSERT_EQ(Current(), GameState::Game);
+    // At once, and while the train speeds up and drives on.
+    for (const double seconds : {0.0, 0.5, 1.5}) {
+        SCOPED_TRACE(testing::Message() << "after " << seconds << " s");
+        Run(seconds);
+        const auto& cars = Level().TrainController()->Wagons();
+        ASSERT_EQ(cars.size(), types.size() + 1);
+        const Transform& head = Head().transform();
+        float previous = 0.0f;
+        for (std::size_t i = 1; i < cars.size(); ++i) {
+            EXPECT_EQ(cars[i]->WagonType(), types[i - 1]) << "car " << i;
+            const float along = Vec3::Dot(cars[i]->transform().Position() - head.Position(), head.Forward());
+            EXPECT_LT(along, previous - 1.0f) << "car " << i << " is not behind the one in front of it";
+            previous = along;
+        }
+    }
+}
+
+TEST_F(LevelSceneTest, TheFirstOfferJoinsBehindTheLocomotive) {
+    StartLevel();
+    TakeFirstOffer();
+    const auto& cars = Level().TrainController()->Wagons();
+    ASSERT_EQ(cars.size(), 2u);
+    const Transform& head = Head().transform();
+    EXPECT_LT(Vec3::Dot(cars[1]->transform().Position() - head.Position(), head.Forward()), -1.0f);
+}
+
+// The bar whose anchor hangs under `car`, if any.
+HealthBar* BarOf(const Wagon& car) {
+    for (HealthBar* bar : World::Instance().FindObjectsOfType<HealthBar>(true))
+        if (bar->ObjectToFollow() && bar->ObjectToFollow()->Parent() == &car.transform()) return bar;
+    return nullptr;
+}
+
+// Where a car's bar belongs on the panel: the screen point one unit up the screen (+z) from the car.
+Vec2 BarPlaceOf(const Wagon& car, const HealthBar& bar) {
+    const Vec3 v = Camera::Main()->WorldToViewportPoint(car.transform().Position() + Vec3(0, 0, 1));
+    const Vec2 size = bar.transform().Parent()->gameObject().GetComponentInParent<Canvas>()->rectTransform()->Size();
+    return {(v.x - 0.5f) * size.x, (v.y - 0.5f) * size.y};
+}
+
+TEST_F(LevelSceneTest, AMergedWagonsBarFollowsItFromTheFirstFrameAndThePairsBarsGo) {
+    StartLevel([](GameData& record) {
+        record.CurrentWave = 1;
+        record.WagonTypes = {WagonType::Turret, WagonType::Turret};
+        record.WagonLevels = {1, 1};
+        record.IsWagonChosen = true;
+    });
+    const auto& cars = Level().TrainController()->Wagons();
+    ASSERT_EQ(cars.size(), 3u);
+    const Ref<HealthBar> pairBars[] = {BarOf(*cars[1]), BarOf(*cars[2])};
+    ASSERT_TRUE(pairBars[0] && pairBars[1]);
+    bool merged = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        world.Frame(kFrame);
+        if (cars.size() == 2 && cars[1]->WagonLevel() == 2) merged = true;
+        for (std::size_t i = 1; i < cars.size(); ++i) {
+            const HealthBar* bar = BarOf(*cars[i]);
+            ASSERT_NE(bar, nullptr) << "frame " << frame;
+            const Vec2 at = dynamic_cast<const RectTransform&>(bar->transform()).AnchoredPosition();
+            const Vec2 place = BarPlaceOf(*cars[i], *bar);
+            ASSERT_TRUE(Vec2::Approximately(at, place, 1.0f))
+                << "frame " << frame << (merged ? " after" : " before") << " the merge: the bar of car " << i
+                << " is at " << at.x << ", " << at.y << " instead of " << place.x << ", " << place.y;
+        }
+    }
+    ASSERT_TRUE(merged);
+    EXPECT_FALSE(pairBars[0]) << "the merged pair's bars go with their cars";
+    EXPECT_FALSE(pairBars[1]);
 }
 
 TEST_F(LevelSceneTest, AStaleWaveMovesOnToTheNextLevelAndReloads) {

@@ -72,6 +72,19 @@ TEST_F(TutorialSceneTest, AFirstStartStoresTheTutorialTrainAndWaitsForTheIntrodu
     EXPECT_EQ(Tutorial()->TrainController()->Wagons().size(), 2u);
 }
 
+TEST_F(TutorialSceneTest, TheTutorialsWagonJoinsBehindTheLocomotive) {
+    StartTutorial();
+    ASSERT_NE(Intro(), nullptr);
+    auto* next = Intro()->gameObject().GetComponentInChildren<Button>();
+    ASSERT_NE(next, nullptr);
+    for (int page = 0; page < 10 && Intro()->gameObject().ActiveSelf(); ++page) next->onClick.Invoke();
+    ASSERT_EQ(Current(), GameState::Game);
+    const auto& cars = Tutorial()->TrainController()->Wagons();
+    ASSERT_EQ(cars.size(), 2u);
+    const Transform& head = cars[0]->transform();
+    EXPECT_LT(Vec3::Dot(cars[1]->transform().Position() - head.Position(), head.Forward()), -1.0f);
+}
+
 TEST_F(TutorialSceneTest, AResumedTutorialStartsItsWaveItselfAndIgnoresTheIntroduction) {
     StartTutorial([](GameData& record) {
         record.IsTutorialStarted = true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -90,6 +91,9 @@ ContactRun PlayLevel(bool skipUnheard) {
         world.RunFor(1);
     }
     Physics::Current().delivered.Remove(key);
+    // Within one step the pairs come in the order of the pair cache, which skipping changes; what a
+    // listener is told, when, and where both sides were, must not change. Each entry names its step.
+    std::sort(run.heard.begin(), run.heard.end());
     LocalStorage::ResetForTests();
     StateController::ResetForTests();
     return run;

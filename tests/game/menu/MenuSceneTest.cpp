@@ -16,6 +16,9 @@
 #include "game/level/injection/GameInitializer.h"
 #include "game/menu/LocomotiveVisualizer.h"
 #include "game/menu/SelectLocomotivePopup.h"
+#include "game/menu/UpgradeCard.h"
+#include "engine/ui/Image.h"
+#include "tests/game/modules/FieldGetter.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
 namespace petri {
@@ -100,6 +103,20 @@ TEST_F(MenuSceneTest, AReturningPlayerSeesTheFirstLocomotiveAndATapStartsTheLeve
     world.RunFrames(2, kFrame);
     EXPECT_EQ(world.ActiveScene().Index(), kLevelScene);
     EXPECT_NE(GameInitializer::Instance(), nullptr) << "the persistent services survive the load";
+}
+
+TEST_F(MenuSceneTest, EveryCardsFreeOfferShowsTheVideoIcon) {
+    StartMenu(1);
+    const auto cards = world.FindObjectsOfType<UpgradeCard>(true);
+    ASSERT_EQ(cards.size(), 5u) << "one card per upgrade kind";
+    for (UpgradeCard* card : cards) {
+        const auto overlay = test::GetField<Ref<GameObject>>(*card, "_adOverlay");
+        ASSERT_TRUE(overlay) << EnumName(card->Type());
+        int videos = 0;
+        for (const Image* image : overlay->GetComponentsInChildren<Image>(true))
+            if (image->sprite() && image->sprite()->Name() == "video") ++videos;
+        EXPECT_EQ(videos, 1) << EnumName(card->Type()) << "'s offer shows no video icon";
+    }
 }
 
 TEST_F(MenuSceneTest, ANewPlayerIsSentToTheTutorial) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,8 @@
 #include "game/GameContent.h"
 #include "game/menu/CameraUnlockPoint.h"
 #include "tests/engine/core/MathAssert.h"
+#include "tests/game/train/FieldSetter.h"
+#include "tests/support/CaseName.h"
 
 namespace petri {
 namespace {
@@ -183,6 +188,61 @@ TEST_F(UnlockPopupTest, ALocomotiveEntryFilmsAStillDisplayCopyFromItsCameraPoint
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(camera.gameObject().ActiveSelf());
 }
+
+struct SlotsCase {
+    const char* name;
+    int wagons;
+};
+
+class UnlockSlotsTest : public UnlockPopupTest, public ::testing::WithParamInterface<SlotsCase> {};
+
+TEST_P(UnlockSlotsTest, TheShownCardsAreCentredRowByRowWithoutOverlapping) {
+    const int count = GetParam().wagons;
+    const auto* mace = Content::Instance().Find<DataWagon>("Mace");
+    ASSERT_NE(mace, nullptr);
+    UnlockableWagons entry;
+    entry.wagons.assign(static_cast<std::size_t>(count), mace);
+    UnlockDatabase table;
+    table.unlockables = {&entry};
+    test::SetField(*popup, "_unlockDatabase", static_cast<const UnlockDatabase*>(&table));
+    Open(0);
+    std::vector<Vec2> centres;
+    for (int i = 0; i < 4; ++i) {
+        const std::string slot = "Background/Wagons/Slot" + std::to_string(i);
+        ASSERT_EQ(Object(slot).ActiveSelf(), i < count) << slot;
+        if (i < count) centres.push_back(dynamic_cast<RectTransform&>(Part(slot)).AnchoredPosition());
+    }
+    // The block of cards sits on the container's middle, and so does every row of it.
+    Vec2 low = centres.front(), high = centres.front();
+    std::map<int, std::vector<float>> rows;
+    for (const Vec2 c : centres) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+        rows[static_cast<int>(std::lround(c.y))].push_back(c.x);
+    }
+    EXPECT_NEAR(low.x + high.x, 0, 0.5f);
+    EXPECT_NEAR(low.y + high.y, 0, 0.5f);
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>((count + 1) / 2));
+    for (const auto& [y, xs] : rows) {
+        float rowSum = 0;
+        for (const float x : xs) rowSum += x;
+        EXPECT_NEAR(rowSum, 0, 0.5f) << "the row at " << y << " is off the middle";
+    }
+    // No two cards (390 square) overlap, and every card stays inside the 860 square container.
+    const Vec2 size = dynamic_cast<RectTransform&>(Part("Background/Wagons/Slot0")).SizeDelta();
+    for (std::size_t a = 0; a < centres.size(); ++a) {
+        EXPECT_LE(std::abs(centres[a].x) + size.x / 2, 430.0f) << "card " << a;
+        EXPECT_LE(std::abs(centres[a].y) + size.y / 2, 430.0f) << "card " << a;
+        for (std::size_t b = a + 1; b < centres.size(); ++b)
+            EXPECT_TRUE(std::abs(centres[a].x - centres[b].x) >= size.x || std::abs(centres[a].y - centres[b].y) >= size.y)
+                << "cards " << a << " and " << b << " overlap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, UnlockSlotsTest,
+                         ::testing::Values(SlotsCase{"One", 1}, SlotsCase{"Two", 2}, SlotsCase{"Three", 3},
+                                           SlotsCase{"Four", 4}),
+                         test::CaseName());
 
 }  // namespace
 }  // namespace petri

@@ -81,9 +81,10 @@ TEST(TrainControllerTest, OneMarkPerStepOffsetBehindThePivot) {
     TrainRig rig;
     rig.Build(1);
     rig.AtSpeed(10.5f);  // undo the wagon's penalty
+    const std::size_t laid = rig.train->Path().Points().size();  // the path the wagon was laid on
     Steps(*rig.train, 3);
     const auto& marks = rig.train->Path().Points();
-    ASSERT_EQ(marks.size(), 3u);
+    ASSERT_EQ(marks.size(), laid + 3);
     EXPECT_NEAR(marks.back().Position.z, 3 * 0.2205f - 0.5f, 1e-5f);
     EXPECT_NEAR(marks.back().deltaDistance, 0.2205f, 1e-5f);
     EXPECT_TRUE(test::SameRotation(marks.back().Rotation, rig.locomotive->LocomotiveTransform()->Rotation()));
@@ -102,7 +103,43 @@ TEST(TrainControllerTest, TheWorkedSpacingPutsTheFirstWagonOnePointTwoBehindTheN
     EXPECT_NEAR(newest - marks.front().Position.z, 6 * 0.2205f, 1e-4f);
 }
 
-TEST(TrainControllerTest, ANewWagonWaitsAtTheOldestMarkUntilThePathIsLongEnough) {
+// How far behind the locomotive's pivot a car stands along its forward direction, and how far aside.
+struct Behind {
+    float along, aside;
+};
+Behind BehindHead(const Locomotive& head, const Wagon& car) {
+    const Vec3 d = car.transform().Position() - head.transform().Position();
+    const Vec3 forward = head.transform().Forward();
+    return {-Vec3::Dot(d, forward), (d - forward * Vec3::Dot(d, forward)).Magnitude()};
+}
+
+TEST(TrainControllerTest, CarsJoiningAStandingTrainAreLinedUpBehindItAtOnce) {
+    World world;
+    TrainRig rig;
+    // Turned, away from the origin where new cars are made: nothing may stay there.
+    rig.Build(0, {3, 0, -8});
+    rig.locomotive->transform().SetRotation(Quat::Euler(0, 40, 0));
+    std::vector<Wagon*> cars;
+    for (int i = 0; i < 4; ++i) {
+        cars.push_back(&rig.MakeWagon());
+        rig.train->AddWagon(*cars.back(), -1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const Behind behind = BehindHead(*rig.locomotive, *cars[static_cast<std::size_t>(i)]);
+        EXPECT_NEAR(behind.along, 0.5f + 1.2f * static_cast<float>(i + 1), 1e-3f) << "car " << i + 1;
+        EXPECT_NEAR(behind.aside, 0.0f, 1e-3f) << "car " << i + 1;
+    }
+    // Driving on keeps every car at its place: no car jumps when the recorded path takes over.
+    for (int step = 0; step < 30; ++step) {
+        rig.train->Move();
+        for (int i = 0; i < 4; ++i)
+            ASSERT_NEAR(BehindHead(*rig.locomotive, *cars[static_cast<std::size_t>(i)]).along,
+                        0.5f + 1.2f * static_cast<float>(i + 1), 1e-3f)
+                << "car " << i + 1 << " at step " << step;
+    }
+}
+
+TEST(TrainControllerTest, ANewWagonIsLaidAtItsPlaceOnTheRecordedPath) {
     World world;
     TrainRig rig;
     rig.Build(1);
@@ -110,19 +147,25 @@ TEST(TrainControllerTest, ANewWagonWaitsAtTheOldestMarkUntilThePathIsLongEnough)
     Wagon& second = rig.MakeWagon();
     second.transform().SetPosition({5, 0, 5});
     rig.train->AddWagon(second, -1);
-    const Vec3 oldest = rig.train->Path().Points().front().Position;
-    EXPECT_TRUE(Near(second.transform().Position(), oldest));
-    int waited = 0;
-    for (; waited < 20; ++waited) {
-        rig.train->Move();
-        if (!Near(second.transform().Position(), oldest)) break;
-    }
-    // The path behind the head held 1.2 + a bit; 2.4 needs five or six more steps.
-    EXPECT_GE(waited, 4);
-    EXPECT_LE(waited, 6);
-    Steps(*rig.train, 5);
     const float newest = rig.locomotive->transform().Position().z - 0.5f;
-    EXPECT_NEAR(second.transform().Position().z, newest - 2.4f, 1e-4f);
+    EXPECT_TRUE(Near(second.transform().Position(), {0, 0, newest - 2.4f}, 1e-4f));
+    Steps(*rig.train, 5);
+    EXPECT_NEAR(second.transform().Position().z, rig.locomotive->transform().Position().z - 0.5f - 2.4f, 1e-4f);
+}
+
+TEST(TrainControllerTest, AWagonJoiningALocomotiveThatRanAloneForgetsTheOldPath) {
+    World world;
+    TrainRig rig;
+    Wagon& first = *rig.Build(1)[0];
+    Steps(*rig.train, 20);
+    rig.train->RemoveWagonCompletely(first);
+    rig.locomotive->transform().SetRotation(Quat::Euler(0, 90, 0));
+    Steps(*rig.train, 20);  // alone: no marks, the old ones stay where the train was
+    Wagon& second = rig.MakeWagon();
+    rig.train->AddWagon(second, -1);
+    const Behind behind = BehindHead(*rig.locomotive, second);
+    EXPECT_NEAR(behind.along, 0.5f + 1.2f, 1e-3f);
+    EXPECT_NEAR(behind.aside, 0.0f, 1e-3f);
 }
 
 TEST(TrainControllerTest, TheSpacingIsClampedToItsRange) {

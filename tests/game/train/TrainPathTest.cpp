@@ -43,6 +43,35 @@ TEST(TrainPathTest, ACarWaitsWhileThePathIsShorterThanItsDistance) {
     EXPECT_TRUE(Near(path.Place(1, 1.0f, false)->position, {0, 0, 0}));
 }
 
+TEST(TrainPathTest, ALoneMarkIsDrawnOnAlongTheWayBackGiven) {
+    TrainPath path;
+    path.Record({1, 0, 5}, Quat::Identity());
+    path.ExtendBehind(2.5f, {0, 0, -4});
+    ASSERT_EQ(path.Points().size(), 2u);
+    EXPECT_TRUE(Near(path.Points()[0].Position, {1, 0, 2.5f}));
+    EXPECT_FLOAT_EQ(path.Points()[1].deltaDistance, 2.5f);
+    EXPECT_FLOAT_EQ(path.Length(), 2.5f);
+    ASSERT_TRUE(path.Place(2, 1.2f, false));
+    EXPECT_TRUE(Near(path.Place(2, 1.2f, false)->position, {1, 0, 2.6f}));
+}
+
+TEST(TrainPathTest, AShortPathIsDrawnOnAlongItsOldestSegment) {
+    TrainPath path;
+    path.Record({0, 0, 0}, Quat::Identity());
+    path.Record({1, 0, 0}, Quat::Identity());  // runs along +x, whatever way back is given
+    path.ExtendBehind(3.0f, {0, 0, -1});
+    ASSERT_EQ(path.Points().size(), 3u);
+    EXPECT_TRUE(Near(path.Points()[0].Position, {-2, 0, 0}));
+    EXPECT_FLOAT_EQ(path.Length(), 3.0f);
+}
+
+TEST(TrainPathTest, APathLongEnoughIsLeftAsItIs) {
+    TrainPath path = StraightPath(5, 0.25f);
+    path.ExtendBehind(1.0f, {0, 0, -1});
+    EXPECT_EQ(path.Points().size(), 5u);
+    EXPECT_TRUE(Near(*path.OldestPosition(), {0, 0, 0}));
+}
+
 TEST(TrainPathTest, TheWorkedExampleLandsPartWayAlongTheSixthSegment) {
     // 0.2205 is one step at the default speed; 1.2 walks five whole segments and 0.0975 of the sixth.
     TrainPath path = StraightPath(10, 0.2205f);
