@@ -68,7 +68,7 @@ void Chest::DoReward() {
 
 Vec3 Chest::CoinTarget(int i) const {
     const float angle = static_cast<float>(i) * 360.0f / static_cast<float>(count);
-    return transform().Position() + Quat::AngleAxis(angle, Vec3::Up()) * Vec3(0, 0, radius);
+    return transform().Position() + Quat::AngleAxis(angle, Vec3::Up()) * Vec3{0, 0, radius};
 }
 
 void Chest::SpawnCoins() {

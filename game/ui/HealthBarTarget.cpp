@@ -4,7 +4,7 @@ namespace petri {
 
 Vec3 HealthBarTarget::AnchorPoint() const {
     const Transform* parent = transform().Parent();
-    return parent ? parent->Position() + Vec3(0, 0, _distanceOffset) : transform().Position();
+    return parent ? parent->Position() + Vec3{0, 0, _distanceOffset} : transform().Position();
 }
 
 void HealthBarTarget::FixedUpdate() {
