@@ -2,14 +2,12 @@
 
 #include <utility>
 
+#include "app/sandbox/DeveloperStage.h"
 #include "engine/assets/Content.h"
 #include "engine/inject/DiContainer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FloorRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/ArenaBorders.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/LevelManager.h"
@@ -121,22 +119,9 @@ void BuildPickupsScene() {
     floor.color = *Color::FromHex("#2F6F6A");
     floor.gridColor = *Color::FromHex("#3A8079");
     floor.rimColor = *Color::FromHex("#23514D");
-    GameObject& sun = GameObject::Create("Sun");
-    sun.transform().SetRotation(Quat::Euler(55, 35, 0));
-    sun.AddComponent<Light>();
-
-    GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 11, -6});
-    camera.transform().SetRotation(Quat::Euler(55, 0, 0));
-    camera.AddComponent<Camera>().fieldOfView = 50;
-
-    Transform& upperLeft = GameObject::Create("UpperLeft").transform();
-    Transform& lowerRight = GameObject::Create("LowerRight").transform();
-    upperLeft.SetPosition({-8, 0, 8});
-    lowerRight.SetPosition({8, 0, -8});
+    AddSunAndCamera({0, 11, -6}, 55);
     PickupsDirector& director = GameObject::Create("Pickups").AddComponent<PickupsDirector>();
-    director.container.Bind(GameObject::Create("Arena").AddComponent<ArenaBorders>(upperLeft, lowerRight));
+    director.container.Bind(AddArenaBorders(8, 8));
     director.container.Bind(GameObject::Create("Coins").AddComponent<CoinHolder>());
     ObjectPoolController& pool = GameObject::Create("Items").AddComponent<ObjectPoolController>();
     director.container.Bind(pool);

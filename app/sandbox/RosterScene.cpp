@@ -2,15 +2,13 @@
 
 #include <utility>
 
+#include "app/sandbox/DeveloperStage.h"
 #include "app/sandbox/Orbiter.h"
 #include "engine/assets/Content.h"
 #include "engine/inject/DiContainer.h"
-#include "engine/render/Camera.h"
 #include "engine/render/FloorRenderer.h"
-#include "engine/render/Light.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
-#include "game/enemies/ArenaBorders.h"
 #include "game/enemies/Enemy.h"
 #include "game/enemies/EnemyPoolManager.h"
 #include "game/enemies/LevelManager.h"
@@ -68,22 +66,9 @@ private:
 
 void BuildRosterScene() {
     GameObject::Create("Dish").AddComponent<FloorRenderer>().size = {2 * kHalfWidth + 3, 2 * kHalfLength + 3};
-    GameObject& sun = GameObject::Create("Sun");
-    sun.transform().SetRotation(Quat::Euler(55, 35, 0));
-    sun.AddComponent<Light>();
-
-    GameObject& camera = GameObject::Create("Main Camera");
-    camera.SetTag("MainCamera");
-    camera.transform().SetPosition({0, 30, -15});
-    camera.transform().SetRotation(Quat::Euler(62, 0, 0));
-    camera.AddComponent<Camera>().fieldOfView = 50;
-
-    Transform& upperLeft = GameObject::Create("UpperLeft").transform();
-    Transform& lowerRight = GameObject::Create("LowerRight").transform();
-    upperLeft.SetPosition({-kHalfWidth, 0, kHalfLength});
-    lowerRight.SetPosition({kHalfWidth, 0, -kHalfLength});
+    AddSunAndCamera({0, 30, -15}, 62);
     RosterDirector& director = GameObject::Create("Roster").AddComponent<RosterDirector>();
-    director.container.Bind(GameObject::Create("Arena").AddComponent<ArenaBorders>(upperLeft, lowerRight));
+    director.container.Bind(AddArenaBorders(kHalfWidth, kHalfLength));
     director.container.Bind(GameObject::Create("Items").AddComponent<ObjectPoolController>());
 }
 
