@@ -259,7 +259,7 @@ void Enemy::SetOutline(bool state, Color color) {
 }
 
 void Enemy::UpdateHealthBarPosition() {
-    if (_healthBar) _healthBar->RepositionHealthBar();
+    if (_healthBar) _healthBar->FollowTarget();
 }
 
 void Enemy::CalculateReflection(Vec3, Vec3 inDirection, Vec3 inNormal, Vec3 contactPoint) {

@@ -24,6 +24,12 @@ void HealthBar::RepositionHealthBar() {
     _healthBarRectTransform->SetScreenPosition({screen.x, screen.y});
 }
 
+void HealthBar::FollowTarget() {
+    if (Shown()) RepositionHealthBar();
+}
+
+bool HealthBar::Shown() const { return !_canvasGroup || _canvasGroup->Alpha() > 0; }
+
 void HealthBar::Init(float maxHealth) {
     _maxHealth = maxHealth;
     SetAlpha(0.0f);
@@ -64,7 +70,10 @@ void HealthBar::Reset() {
 }
 
 void HealthBar::SetAlpha(float alpha) {
-    if (_canvasGroup) _canvasGroup->SetAlpha(alpha);
+    if (!_canvasGroup) return;
+    const bool shows = !Shown() && alpha > 0;
+    _canvasGroup->SetAlpha(alpha);
+    if (shows) RepositionHealthBar();
 }
 
 Routine HealthBar::Fade(float waitSeconds) {

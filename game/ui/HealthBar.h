@@ -31,6 +31,10 @@ public:
     void SetHealthBarData(Transform& targetTransform);
     // Puts the bar where its target is on screen.
     void RepositionHealthBar();
+    // RepositionHealthBar for a bar that shows; a hidden one is placed as it shows. Crowds of
+    // unhurt units keep their bars hidden, and placing those every frame costs more than the rest
+    // of their frame.
+    void FollowTarget();
     virtual void Init(float maxHealth);
     virtual void Refresh(float health);
     // A short swell of the whole bar, so a change catches the eye.
@@ -54,6 +58,7 @@ protected:
 
 private:
     Routine Fade(float waitSeconds);
+    bool Shown() const;
 
     Ref<CanvasGroup> _canvasGroup;
     float _notFadeHealthPercent = 30.0f;

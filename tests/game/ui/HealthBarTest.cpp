@@ -138,5 +138,28 @@ TEST(HealthBarTest, RepositionPutsTheBarOnItsUnitsScreenPoint) {
     EXPECT_TRUE(Vec2::Approximately(rect.AnchoredPosition(), {0, size.y / 2}, 0.05f));
 }
 
+TEST(HealthBarTest, FollowingLeavesAHiddenBarAndPlacesItAsItShows) {
+    World world;
+    test::HealthBarRig rig;
+    HealthBar& bar = rig.Bar();
+    bar.Init(100);
+    auto& rect = dynamic_cast<RectTransform&>(bar.transform());
+    const Vec2 hiddenAt = rect.AnchoredPosition();
+    rig.unit->SetPosition({3, 2, 10});
+    bar.FollowTarget();
+    EXPECT_EQ(rect.AnchoredPosition(), hiddenAt) << "hidden";
+
+    bar.Refresh(90);
+    ASSERT_EQ(Alpha(bar), 1.0f);
+    const Vec2 shownAt = rect.AnchoredPosition();
+    EXPECT_NE(shownAt, hiddenAt) << "placed as it shows";
+    bar.RepositionHealthBar();
+    EXPECT_EQ(rect.AnchoredPosition(), shownAt);
+
+    rig.unit->SetPosition({-2, -1, 8});
+    bar.FollowTarget();
+    EXPECT_NE(rect.AnchoredPosition(), shownAt) << "a shown bar follows";
+}
+
 }  // namespace
 }  // namespace petri
