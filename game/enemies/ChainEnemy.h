@@ -4,7 +4,7 @@
 #include "engine/assets/FieldComponent.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Ref.h"
-#include "game/enemies/Curve.h"
+#include "engine/anim/AnimationCurve.h"
 #include "game/enemies/Enemy.h"
 
 namespace petri {
@@ -51,7 +51,7 @@ public:
     // Acceleration clock in seconds, capped at _timeToAccelerate.
     float time = 0;
     // Speed over the acceleration progress 0..1.
-    Curve velocity;
+    AnimationCurve velocity{{{0, 0}, {1, 1}}};
     std::vector<Ref<Outline>> highlights;
     // What grows in at a spawn.
     std::vector<Ref<Transform>> ScaleObjects;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/physics/Physics.h"
-#include "game/enemies/Curve.h"
+#include "engine/anim/AnimationCurve.h"
 #include "game/modules/BulletRaycast.h"
 #include "tests/game/enemies/PoolDriver.h"
 #include "tests/game/enemies/RosterRig.h"
@@ -31,7 +31,7 @@ struct CurveCase {
 class CurveTest : public testing::TestWithParam<CurveCase> {};
 
 TEST_P(CurveTest, IsLinearBetweenKeysAndFlatOutside) {
-    const Curve curve{{{0, 1}, {0.5f, 3}, {1, 3}}};
+    const AnimationCurve curve{{{0, 1}, {0.5f, 3}, {1, 3}}};
     EXPECT_FLOAT_EQ(curve.Evaluate(GetParam().time), GetParam().value);
 }
 
