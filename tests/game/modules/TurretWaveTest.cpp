@@ -18,6 +18,7 @@
 #include "game/train/BodyCreateManager.h"
 #include "game/train/TrainController.h"
 #include "tests/game/modules/LevelStep.h"
+#include "tests/game/modules/WalledArena.h"
 #include "tests/game/train/FieldSetter.h"
 
 namespace petri {
@@ -53,24 +54,6 @@ protected:
         LocalStorage::ResetForTests();
     }
 
-    // A square arena of half-size 16 walled in on the "Wall" layer.
-    ArenaBorders& Arena() {
-        auto& upperLeft = GameObject::Create("UpperLeft").transform();
-        auto& lowerRight = GameObject::Create("LowerRight").transform();
-        upperLeft.SetPosition({-16, 0, 16});
-        lowerRight.SetPosition({16, 0, -16});
-        for (const float side : {-1.0f, 1.0f}) {
-            Wall({side * 16.5f, 0, 0}, {1, 2, 34});
-            Wall({0, 0, side * 16.5f}, {34, 2, 1});
-        }
-        return GameObject::Create("Arena").AddComponent<ArenaBorders>(upperLeft, lowerRight);
-    }
-    static void Wall(Vec3 centre, Vec3 size) {
-        auto& wall = GameObject::Create("Wall");
-        wall.SetLayer(12);
-        wall.transform().SetPosition(centre);
-        wall.AddComponent<BoxCollider>().size = size;
-    }
     template <class T>
     static const T* Find(const char* name) {
         return Content::Instance().Find<T>(name);
@@ -81,7 +64,7 @@ protected:
 
 TEST_F(TurretWaveTest, TwoTurretsKillAWaveOfKokkaWithoutAnySteering) {
     Random::InitState(5);
-    ArenaBorders& arena = Arena();
+    ArenaBorders& arena = test::WalledArena();
     DiContainer container;
     auto& items = GameObject::Create("Pool").AddComponent<ObjectPoolController>();
     container.Bind(items);
