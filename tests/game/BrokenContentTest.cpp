@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UpgradePriceNegative", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Prices/1", "-200",
                    "data/locomotives.json: /0/fields/DataCardUpgrades/0/Prices/1: is -200; a price is 0 or more"},
         BrokenCase{"UpgradeStepWithoutValue", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values", "[200]",
-                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values: holds 1 values for 4 purchasable steps; "
+                   "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values: holds 1 values for 5 purchasable steps; "
                    "every step needs its value"},
         BrokenCase{"ArmorUpgradeHealthNegative", "data/locomotives.json", "/0/fields/DataCardUpgrades/0/Values/0", "-200",
                    "data/locomotives.json: /0/fields/DataCardUpgrades/0/Values/0: is -200; a maximum health is finite and above 0"},

@@ -17,7 +17,7 @@ TEST(ProgressLimitsReaderTest, TheShippedContentAllowsItsLocomotivesUpgradesWago
     using Upgrades = std::map<UpgradeType, int>;
     EXPECT_EQ(limits.upgradeLevels, (std::map<LocomotiveType, Upgrades>{
                                         {LocomotiveType::Ram,
-                                         {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 2}, {UpgradeType::RamDamage, 3}}},
+                                         {{UpgradeType::Armor, 5}, {UpgradeType::Speed, 2}, {UpgradeType::RamDamage, 4}}},
                                         {LocomotiveType::Flash,
                                          {{UpgradeType::Armor, 4}, {UpgradeType::Speed, 3}, {UpgradeType::Radius, 3}}},
                                         {LocomotiveType::Gatling,
