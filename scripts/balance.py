@@ -120,8 +120,12 @@ def plot(rows, path):
     figure, (rates, coins, kinds) = plt.subplots(3, 1, figsize=(12, 13))
     for behaviour, colour in zip(BEHAVIOURS, ("tab:blue", "tab:red")):
         first = first_tries(rows, behaviour)
-        rates.plot([l for l in levels if l in first], [100 * first[l][0] for l in levels if l in first], "o-",
-                   color=colour, label=f"{behaviour} (first try)")
+        played = [l for l in levels if l in first]
+        rates.plot(played, [100 * first[l][0] for l in played], "o-", color=colour, label=f"{behaviour} (first try)")
+        # A rate over a handful of games reads like one over all of them without this line.
+        games = first[1][1] if 1 in first else 1
+        rates.plot(played, [100 * first[l][1] / games for l in played], "--", color=colour, alpha=0.6,
+                   label=f"{behaviour} (games that got there)")
         per_level = collections.defaultdict(list)
         for row in rows:
             if row["behaviour"] == behaviour and row["result"] == "win" and row["level"] > 0:
