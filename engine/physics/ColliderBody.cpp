@@ -73,11 +73,26 @@ bool ColliderBody::PoseChanged() const {
     return false;
 }
 
-ColliderBody::Change ColliderBody::Sync() {
+bool ColliderBody::OutOfDate(bool poseChanged) const {
     // The collider's own fields carry no stamp, so they are compared at unit scale.
-    const ColliderShape localSize = _collider.WorldShape(Vec3::One());
-    if (_shape && localSize == _localSize && _collider.center == _center && !PoseChanged()) return Change::None;
-    _localSize = localSize;
+    return poseChanged || !_shape || _collider.center != _center || _collider.WorldShape(Vec3::One()) != _localSize;
+}
+
+ColliderBody::Change ColliderBody::Sync() { return OutOfDate(PoseChanged()) ? Update() : Change::None; }
+
+bool ColliderBody::Inspect() {
+    bool structure = false;
+    bool pose = false;
+    for (const Transform* t = &_collider.transform(); t; t = t->Parent()) {
+        structure = structure || t->StructureStamp() > _resolvedAt;
+        pose = pose || t->PoseStamp() > _syncedAt;
+    }
+    if (structure) Resolve();
+    return OutOfDate(pose);
+}
+
+ColliderBody::Change ColliderBody::Update() {
+    _localSize = _collider.WorldShape(Vec3::One());
     _center = _collider.center;
     _syncedAt = Transform::Clock();
 

@@ -41,6 +41,11 @@ public:
 
     // Brings the pose and size up to date with the collider when anything they depend on changed.
     Change Sync();
+    // Looks up rigidbody, layer and listeners again if the object or one above it changed, and tells
+    // whether the pose or size is out of date: one walk up the hierarchy for both.
+    bool Inspect();
+    // Brings the pose and size up to date, for a body Inspect found out of date.
+    Change Update();
     // Whether the object or one above it changed since the last look-up.
     bool StructureChanged() const;
     // Looks up rigidbody, layer and listeners again, now.
@@ -61,6 +66,8 @@ public:
     int Layer() const { return _layer; }
     // Whether a listener of this body hears contacts of the kind with a collider on the layer.
     bool Hears(int layer, bool trigger) const;
+    // The layers its listeners hear, of either kind.
+    std::uint32_t HeardLayers() const { return _heardByTriggers | _heardBySolids; }
     // The phases its listeners hear.
     unsigned HeardPhases() const { return _phases; }
     btCollisionObject& Object() { return _object; }
@@ -74,27 +81,30 @@ public:
 
 private:
     bool PoseChanged() const;
+    bool OutOfDate(bool poseChanged) const;
     Change Reshape(const ColliderShape& size);
 
-    Collider& _collider;
-    std::uint32_t _serial;
-    std::size_t _slot = 0;
+    // What the contact filter reads of every pair, first, so one cache line holds it.
     Rigidbody* _rigidbody = nullptr;
     int _layer = 0;
-    std::vector<Ear> _ears;
     std::uint32_t _heardByTriggers = 0;
     std::uint32_t _heardBySolids = 0;
     unsigned _phases = 0;
+    // Then what every sync reads to tell whether the body is out of date.
+    Collider& _collider;
+    std::uint32_t _serial;
     bool _hearingGained = false;
     bool _filterChanged = false;
     std::uint64_t _resolvedAt = 0;
     std::uint64_t _syncedAt = 0;
-    btCollisionObject _object;
     std::unique_ptr<btConvexShape> _shape;
-    ColliderShape _builtSize;  // the size the shape was made at; local scaling covers the rest
-    ColliderShape _size;
     ColliderShape _localSize;  // at unit scale, to see the collider's own fields change
     Vec3 _center;
+    std::size_t _slot = 0;
+    std::vector<Ear> _ears;
+    btCollisionObject _object;
+    ColliderShape _builtSize;  // the size the shape was made at; local scaling covers the rest
+    ColliderShape _size;
     Vec3 _position;
     Quat _rotation;
 };

@@ -52,4 +52,10 @@ bool ContactFilter::MayEverAllow(const ColliderBody& a, const ColliderBody& b) c
     return a.Hears(b.Layer(), trigger) || b.Hears(a.Layer(), trigger);
 }
 
+std::uint32_t ContactFilter::LayersOfPartners(const ColliderBody& body) const {
+    if (!LayerBit(body.Layer())) return 0;
+    const std::uint32_t met = _layerMasks[static_cast<std::size_t>(body.Layer())];
+    return _skipUnheard ? met & body.HeardLayers() : met;
+}
+
 }  // namespace petri

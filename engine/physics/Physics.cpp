@@ -83,16 +83,18 @@ void Physics::Step() {
 
 void Physics::SyncAll() {
     // Listeners first, while every pose is still the last step's, against which pairs are seeded.
+    // Only the bodies found out of date are visited again.
     std::vector<ColliderBody*> gained;
+    _stale.clear();
     for (auto& body : _bodies) {
-        if (body->StructureChanged()) body->Resolve();
+        if (body->Inspect()) _stale.push_back(body.get());
         if (body->TakeHearingGained()) gained.push_back(body.get());
         if (body->TakeFilterChanged()) _bullet->Refresh(*body);
     }
     if (_filter.SkipsUnheard())
         for (ColliderBody* body : gained)
             if (body->Serial() <= _lastSteppedSerial) SeedTouching(*body);
-    for (auto& body : _bodies) _bullet->Apply(*body, body->Sync());
+    for (ColliderBody* body : _stale) _bullet->Apply(*body, body->Update());
     _fresh.clear();
 }
 
@@ -105,6 +107,8 @@ void Physics::SeedTouching(ColliderBody& body) {
     struct Touched : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* self;
         std::vector<ColliderBody*> others;
+        // The proxies' filter fields hold layers and hearing, not Bullet's groups.
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
             const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
