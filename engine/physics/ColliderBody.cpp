@@ -10,7 +10,8 @@
 
 namespace petri {
 
-ColliderBody::ColliderBody(Collider& collider, std::uint32_t serial) : _collider(collider), _serial(serial) {
+ColliderBody::ColliderBody(Collider& collider, std::uint32_t serial)
+    : _trigger(collider.isTrigger), _collider(collider), _transform(collider.transform()), _serial(serial) {
     _object.setUserPointer(this);
 }
 
@@ -62,13 +63,13 @@ bool ColliderBody::Hears(int layer, bool trigger) const {
 }
 
 bool ColliderBody::StructureChanged() const {
-    for (const Transform* t = &_collider.transform(); t; t = t->Parent())
+    for (const Transform* t = &_transform; t; t = t->Parent())
         if (t->StructureStamp() > _resolvedAt) return true;
     return false;
 }
 
 bool ColliderBody::PoseChanged() const {
-    for (const Transform* t = &_collider.transform(); t; t = t->Parent())
+    for (const Transform* t = &_transform; t; t = t->Parent())
         if (t->PoseStamp() > _syncedAt) return true;
     return false;
 }
@@ -83,11 +84,12 @@ ColliderBody::Change ColliderBody::Sync() { return OutOfDate(PoseChanged()) ? Up
 bool ColliderBody::Inspect() {
     bool structure = false;
     bool pose = false;
-    for (const Transform* t = &_collider.transform(); t; t = t->Parent()) {
+    for (const Transform* t = &_transform; t; t = t->Parent()) {
         structure = structure || t->StructureStamp() > _resolvedAt;
         pose = pose || t->PoseStamp() > _syncedAt;
     }
     if (structure) Resolve();
+    _trigger = _collider.isTrigger;
     return OutOfDate(pose);
 }
 
@@ -96,7 +98,7 @@ ColliderBody::Change ColliderBody::Update() {
     _center = _collider.center;
     _syncedAt = Transform::Clock();
 
-    const Transform& t = _collider.transform();
+    const Transform& t = _transform;
     Change change = Change::None;
     if (const ColliderShape size = _collider.WorldShape(t.LossyScale()); !_shape || size != _size) change = Reshape(size);
     const Vec3 position = t.TransformPoint(_collider.center);

@@ -15,6 +15,7 @@ namespace petri {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // A collider's counterpart in the Bullet world while it is registered: its collision object, its
 // shape, and the pose and size they were built from; with what its contacts need every step (its
@@ -64,8 +65,15 @@ public:
     // As of the last sync.
     Rigidbody* AttachedRigidbody() const { return _rigidbody; }
     int Layer() const { return _layer; }
+    // The collider's isTrigger as of the last Inspect, kept beside the rest of what the contact
+    // filter reads.
+    bool IsTrigger() const { return _trigger; }
     // Whether a listener of this body hears contacts of the kind with a collider on the layer.
     bool Hears(int layer, bool trigger) const;
+    // Whether the collider was told to ignore some other collider, before it joined or since: only
+    // then can a pair of it be an ignored one.
+    bool MayIgnore() const { return _mayIgnore; }
+    void MarkMayIgnore() { _mayIgnore = true; }
     // The layers its listeners hear, of either kind.
     std::uint32_t HeardLayers() const { return _heardByTriggers | _heardBySolids; }
     // The phases its listeners hear.
@@ -90,8 +98,11 @@ private:
     std::uint32_t _heardByTriggers = 0;
     std::uint32_t _heardBySolids = 0;
     unsigned _phases = 0;
+    bool _trigger;
+    bool _mayIgnore = false;
     // Then what every sync reads to tell whether the body is out of date.
     Collider& _collider;
+    const Transform& _transform;  // the collider's, which never changes
     std::uint32_t _serial;
     bool _hearingGained = false;
     bool _filterChanged = false;

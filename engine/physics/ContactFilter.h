@@ -25,6 +25,8 @@ public:
     // An ignored pair stays ignored while its colliders are disabled, until one is destroyed.
     void IgnorePair(const Collider& a, const Collider& b, bool ignore);
     bool PairIgnored(const Collider& a, const Collider& b) const;
+    // Whether the collider ignores any other.
+    bool IgnoresAny(const Collider& collider) const { return _ignored.contains(&collider); }
     // Drops the pairs of a collider that is going away.
     void Forget(const Collider& collider);
 

@@ -43,6 +43,7 @@ void Physics::Add(Collider& collider) {
     if (collider._body) return;
     auto body = std::make_unique<ColliderBody>(collider, ++_lastSerial);
     body->SetSlot(_bodies.size());
+    if (_filter.IgnoresAny(collider)) body->MarkMayIgnore();
     body->Resolve();
     body->Sync();
     _bullet->Add(*body);
@@ -125,7 +126,7 @@ void Physics::SeedTouching(ColliderBody& body) {
         if (other->Serial() > _lastSteppedSerial) continue;
         if (other->StructureChanged()) other->Resolve();
         if (_filter.Allows(body, *other))
-            _contacts->Seed(body, *other, body.collider().isTrigger || other->collider().isTrigger);
+            _contacts->Seed(body, *other, body.IsTrigger() || other->IsTrigger());
     }
 }
 
@@ -184,6 +185,9 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
     Current()._filter.IgnorePair(collider1, collider2, ignore);
+    if (!ignore) return;
+    for (const Collider* collider : {&collider1, &collider2})
+        if (collider->_body) collider->_body->MarkMayIgnore();
 }
 
 bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {
