@@ -20,7 +20,8 @@ class Transform;
 // A collider's counterpart in the Bullet world while it is registered: its collision object, its
 // shape, and the pose and size they were built from; with what its contacts need every step (its
 // rigidbody, layer and listeners), looked up again only when its object or one above it changed.
-class ColliderBody {
+// What every step reads of every body sits at its start, on cache lines of its own.
+class alignas(64) ColliderBody {
 public:
     enum class Change { None, Moved, Rescaled, Reshaped };
 
