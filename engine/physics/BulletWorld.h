@@ -17,7 +17,8 @@ public:
     BulletWorld& operator=(const BulletWorld&) = delete;
 
     void Add(ColliderBody& body);
-    // Looks for the body's pairs again after what the filter reads of it changed.
+    // Looks for the body's pairs again after what the filter reads of it changed: after every new
+    // look-up of its rigidbody, layer or hearing, and after every change of the filter's rules.
     void Refresh(ColliderBody& body);
     void Remove(ColliderBody& body);
     // Brings the broadphase up to date with what a sync changed.
@@ -30,6 +31,10 @@ public:
     btDispatcher& Dispatcher() { return _dispatcher; }
 
 private:
+    // Bullet's filter fields of the body's proxy carry its layer bit and the layers of the partners
+    // it may have, which is all the pair gate needs for most pairs.
+    void Stamp(ColliderBody& body);
+
     // Keeps pairs the filter can never allow out of the pair cache.
     class PairGate : public btOverlapFilterCallback {
     public:
@@ -40,6 +45,7 @@ private:
         const ContactFilter& _filter;
     };
 
+    const ContactFilter& _filter;
     PairGate _gate;
     btDefaultCollisionConfiguration _configuration;
     FilteredDispatcher _dispatcher;

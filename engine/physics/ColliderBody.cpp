@@ -10,7 +10,8 @@
 
 namespace petri {
 
-ColliderBody::ColliderBody(Collider& collider, std::uint32_t serial) : _collider(collider), _serial(serial) {
+ColliderBody::ColliderBody(Collider& collider, std::uint32_t serial)
+    : _trigger(collider.isTrigger), _collider(collider), _transform(collider.transform()), _serial(serial) {
     _object.setUserPointer(this);
 }
 
@@ -62,26 +63,42 @@ bool ColliderBody::Hears(int layer, bool trigger) const {
 }
 
 bool ColliderBody::StructureChanged() const {
-    for (const Transform* t = &_collider.transform(); t; t = t->Parent())
+    for (const Transform* t = &_transform; t; t = t->Parent())
         if (t->StructureStamp() > _resolvedAt) return true;
     return false;
 }
 
 bool ColliderBody::PoseChanged() const {
-    for (const Transform* t = &_collider.transform(); t; t = t->Parent())
+    for (const Transform* t = &_transform; t; t = t->Parent())
         if (t->PoseStamp() > _syncedAt) return true;
     return false;
 }
 
-ColliderBody::Change ColliderBody::Sync() {
+bool ColliderBody::OutOfDate(bool poseChanged) const {
     // The collider's own fields carry no stamp, so they are compared at unit scale.
-    const ColliderShape localSize = _collider.WorldShape(Vec3::One());
-    if (_shape && localSize == _localSize && _collider.center == _center && !PoseChanged()) return Change::None;
-    _localSize = localSize;
+    return poseChanged || !_shape || _collider.center != _center || _collider.WorldShape(Vec3::One()) != _localSize;
+}
+
+ColliderBody::Change ColliderBody::Sync() { return OutOfDate(PoseChanged()) ? Update() : Change::None; }
+
+bool ColliderBody::Inspect() {
+    bool structure = false;
+    bool pose = false;
+    for (const Transform* t = &_transform; t; t = t->Parent()) {
+        structure = structure || t->StructureStamp() > _resolvedAt;
+        pose = pose || t->PoseStamp() > _syncedAt;
+    }
+    if (structure) Resolve();
+    _trigger = _collider.isTrigger;
+    return OutOfDate(pose);
+}
+
+ColliderBody::Change ColliderBody::Update() {
+    _localSize = _collider.WorldShape(Vec3::One());
     _center = _collider.center;
     _syncedAt = Transform::Clock();
 
-    const Transform& t = _collider.transform();
+    const Transform& t = _transform;
     Change change = Change::None;
     if (const ColliderShape size = _collider.WorldShape(t.LossyScale()); !_shape || size != _size) change = Reshape(size);
     const Vec3 position = t.TransformPoint(_collider.center);

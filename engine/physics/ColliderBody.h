@@ -15,11 +15,13 @@ namespace petri {
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 
 // A collider's counterpart in the Bullet world while it is registered: its collision object, its
 // shape, and the pose and size they were built from; with what its contacts need every step (its
 // rigidbody, layer and listeners), looked up again only when its object or one above it changed.
-class ColliderBody {
+// What every step reads of every body sits at its start, on cache lines of its own.
+class alignas(64) ColliderBody {
 public:
     enum class Change { None, Moved, Rescaled, Reshaped };
 
@@ -41,6 +43,11 @@ public:
 
     // Brings the pose and size up to date with the collider when anything they depend on changed.
     Change Sync();
+    // Looks up rigidbody, layer and listeners again if the object or one above it changed, and tells
+    // whether the pose or size is out of date: one walk up the hierarchy for both.
+    bool Inspect();
+    // Brings the pose and size up to date, for a body Inspect found out of date.
+    Change Update();
     // Whether the object or one above it changed since the last look-up.
     bool StructureChanged() const;
     // Looks up rigidbody, layer and listeners again, now.
@@ -59,8 +66,17 @@ public:
     // As of the last sync.
     Rigidbody* AttachedRigidbody() const { return _rigidbody; }
     int Layer() const { return _layer; }
+    // The collider's isTrigger as of the last Inspect, kept beside the rest of what the contact
+    // filter reads.
+    bool IsTrigger() const { return _trigger; }
     // Whether a listener of this body hears contacts of the kind with a collider on the layer.
     bool Hears(int layer, bool trigger) const;
+    // Whether the collider was told to ignore some other collider, before it joined or since: only
+    // then can a pair of it be an ignored one.
+    bool MayIgnore() const { return _mayIgnore; }
+    void MarkMayIgnore() { _mayIgnore = true; }
+    // The layers its listeners hear, of either kind.
+    std::uint32_t HeardLayers() const { return _heardByTriggers | _heardBySolids; }
     // The phases its listeners hear.
     unsigned HeardPhases() const { return _phases; }
     btCollisionObject& Object() { return _object; }
@@ -74,27 +90,33 @@ public:
 
 private:
     bool PoseChanged() const;
+    bool OutOfDate(bool poseChanged) const;
     Change Reshape(const ColliderShape& size);
 
-    Collider& _collider;
-    std::uint32_t _serial;
-    std::size_t _slot = 0;
+    // What the contact filter reads of every pair, first, so one cache line holds it.
     Rigidbody* _rigidbody = nullptr;
     int _layer = 0;
-    std::vector<Ear> _ears;
     std::uint32_t _heardByTriggers = 0;
     std::uint32_t _heardBySolids = 0;
     unsigned _phases = 0;
+    bool _trigger;
+    bool _mayIgnore = false;
+    // Then what every sync reads to tell whether the body is out of date.
+    Collider& _collider;
+    const Transform& _transform;  // the collider's, which never changes
+    std::uint32_t _serial;
     bool _hearingGained = false;
     bool _filterChanged = false;
     std::uint64_t _resolvedAt = 0;
     std::uint64_t _syncedAt = 0;
-    btCollisionObject _object;
     std::unique_ptr<btConvexShape> _shape;
-    ColliderShape _builtSize;  // the size the shape was made at; local scaling covers the rest
-    ColliderShape _size;
     ColliderShape _localSize;  // at unit scale, to see the collider's own fields change
     Vec3 _center;
+    std::size_t _slot = 0;
+    std::vector<Ear> _ears;
+    btCollisionObject _object;
+    ColliderShape _builtSize;  // the size the shape was made at; local scaling covers the rest
+    ColliderShape _size;
     Vec3 _position;
     Quat _rotation;
 };

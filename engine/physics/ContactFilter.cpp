@@ -39,7 +39,8 @@ void ContactFilter::Forget(const Collider& collider) {
 }
 
 bool ContactFilter::Allows(const ColliderBody& a, const ColliderBody& b) const {
-    return MayEverAllow(a, b) && (_ignored.empty() || !PairIgnored(a.collider(), b.collider()));
+    // Ignored pairs are kept both ways, so one side's mark covers the pair.
+    return MayEverAllow(a, b) && !(a.MayIgnore() && PairIgnored(a.collider(), b.collider()));
 }
 
 bool ContactFilter::MayEverAllow(const ColliderBody& a, const ColliderBody& b) const {
@@ -48,8 +49,14 @@ bool ContactFilter::MayEverAllow(const ColliderBody& a, const ColliderBody& b) c
     if (bodyA == bodyB) return false;  // both without one, or parts of one body
     if (!LayersMeet(a.Layer(), b.Layer())) return false;
     if (!_skipUnheard) return true;
-    const bool trigger = a.collider().isTrigger || b.collider().isTrigger;
+    const bool trigger = a.IsTrigger() || b.IsTrigger();
     return a.Hears(b.Layer(), trigger) || b.Hears(a.Layer(), trigger);
+}
+
+std::uint32_t ContactFilter::LayersOfPartners(const ColliderBody& body) const {
+    if (!LayerBit(body.Layer())) return 0;
+    const std::uint32_t met = _layerMasks[static_cast<std::size_t>(body.Layer())];
+    return _skipUnheard ? met & body.HeardLayers() : met;
 }
 
 }  // namespace petri

@@ -25,12 +25,18 @@ public:
     // An ignored pair stays ignored while its colliders are disabled, until one is destroyed.
     void IgnorePair(const Collider& a, const Collider& b, bool ignore);
     bool PairIgnored(const Collider& a, const Collider& b) const;
+    // Whether the collider ignores any other.
+    bool IgnoresAny(const Collider& collider) const { return _ignored.contains(&collider); }
     // Drops the pairs of a collider that is going away.
     void Forget(const Collider& collider);
 
     bool Allows(const ColliderBody& a, const ColliderBody& b) const;
     // Allows without the ignored pairs, which change without telling the broadphase.
     bool MayEverAllow(const ColliderBody& a, const ColliderBody& b) const;
+    // The layers a partner must be on for MayEverAllow to pass the pair on this body's account: those
+    // its layer meets and, with unheard pairs left out, it hears. A pair passes only if one side's
+    // set holds the other's layer.
+    std::uint32_t LayersOfPartners(const ColliderBody& body) const;
 
     // Whether pairs no listener of either side hears are left out (the default); with false every
     // allowed pair is computed and told to every listener.

@@ -26,7 +26,7 @@ std::vector<ContactEvent> ContactTracker::Update(btDispatcher& dispatcher, const
             continue;
         }
         const bool swapped = body1->Serial() < body0->Serial();
-        const bool trigger = body0->collider().isTrigger || body1->collider().isTrigger;
+        const bool trigger = body0->IsTrigger() || body1->IsTrigger();
         Pair* pair = nullptr;
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold.getContactPoint(j);

@@ -43,6 +43,7 @@ void Physics::Add(Collider& collider) {
     if (collider._body) return;
     auto body = std::make_unique<ColliderBody>(collider, ++_lastSerial);
     body->SetSlot(_bodies.size());
+    if (_filter.IgnoresAny(collider)) body->MarkMayIgnore();
     body->Resolve();
     body->Sync();
     _bullet->Add(*body);
@@ -83,16 +84,18 @@ void Physics::Step() {
 
 void Physics::SyncAll() {
     // Listeners first, while every pose is still the last step's, against which pairs are seeded.
+    // Only the bodies found out of date are visited again.
     std::vector<ColliderBody*> gained;
+    _stale.clear();
     for (auto& body : _bodies) {
-        if (body->StructureChanged()) body->Resolve();
+        if (body->Inspect()) _stale.push_back(body.get());
         if (body->TakeHearingGained()) gained.push_back(body.get());
         if (body->TakeFilterChanged()) _bullet->Refresh(*body);
     }
     if (_filter.SkipsUnheard())
         for (ColliderBody* body : gained)
             if (body->Serial() <= _lastSteppedSerial) SeedTouching(*body);
-    for (auto& body : _bodies) _bullet->Apply(*body, body->Sync());
+    for (ColliderBody* body : _stale) _bullet->Apply(*body, body->Update());
     _fresh.clear();
 }
 
@@ -105,6 +108,8 @@ void Physics::SeedTouching(ColliderBody& body) {
     struct Touched : btCollisionWorld::ContactResultCallback {
         const btCollisionObject* self;
         std::vector<ColliderBody*> others;
+        // The proxies' filter fields hold layers and hearing, not Bullet's groups.
+        bool needsCollision(btBroadphaseProxy*) const override { return true; }
         btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                                  const btCollisionObjectWrapper* b, int, int) override {
             const btCollisionObject* other = a->getCollisionObject() == self ? b->getCollisionObject() : a->getCollisionObject();
@@ -121,7 +126,7 @@ void Physics::SeedTouching(ColliderBody& body) {
         if (other->Serial() > _lastSteppedSerial) continue;
         if (other->StructureChanged()) other->Resolve();
         if (_filter.Allows(body, *other))
-            _contacts->Seed(body, *other, body.collider().isTrigger || other->collider().isTrigger);
+            _contacts->Seed(body, *other, body.IsTrigger() || other->IsTrigger());
     }
 }
 
@@ -180,6 +185,9 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::IgnoreCollision(Collider& collider1, Collider& collider2, bool ignore) {
     Current()._filter.IgnorePair(collider1, collider2, ignore);
+    if (!ignore) return;
+    for (const Collider* collider : {&collider1, &collider2})
+        if (collider->_body) collider->_body->MarkMayIgnore();
 }
 
 bool Physics::GetIgnoreCollision(const Collider& collider1, const Collider& collider2) {

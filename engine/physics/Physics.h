@@ -111,6 +111,7 @@ private:
     std::unique_ptr<ContactTracker> _contacts;
     std::vector<std::unique_ptr<ColliderBody>> _bodies;
     std::vector<ColliderBody*> _fresh;  // registered since the last sync
+    std::vector<ColliderBody*> _stale;  // out of date at the sync under way, kept for its capacity
     std::uint32_t _lastSerial = 0;
     std::uint32_t _lastSteppedSerial = 0;  // bodies up to it took part in the last step
     StepCounts _lastStep;

@@ -213,6 +213,22 @@ TEST(ContactEventsTest, ResizingAColliderChangesItsContacts) {
     EXPECT_EQ(log, (Log{"wagon.TriggerStay:bomb"}));
 }
 
+TEST(ContactEventsTest, MovingAParentCarriesTheCollidersBelowIt) {
+    Log log;
+    World world;
+    MakeWagon("wagon", {0, 0, 0}, log);
+    GameObject& carrier = GameObject::Create("carrier");
+    carrier.transform().SetPosition({4, 0, 0});
+    SphereCollider& bomb = MakeSphere("bomb", {0, 0, 0}, 0.5f, true);
+    bomb.transform().SetParent(&carrier.transform());
+    Step(world);
+    carrier.transform().SetLocalRotation(Quat::Euler({0, 180, 0}));  // swings the bomb to x = 8
+    Step(world);
+    carrier.transform().SetPosition({-4, 0, 0});  // and back onto the wagon
+    Step(world);
+    EXPECT_EQ(log, (Log{"wagon.TriggerEnter:bomb", "wagon.TriggerExit:bomb", "wagon.TriggerEnter:bomb"}));
+}
+
 TEST(ContactEventsTest, ATriggerPairAndASolidPairAreToldApart) {
     Log log;
     World world;

@@ -59,6 +59,26 @@ TEST(ContactHearingTest, WithoutSkippingEveryListenerIsToldEverything) {
     EXPECT_EQ(Physics::Current().LastStep().manifolds, 1);
 }
 
+TEST(ContactHearingTest, TurningSkippingOffFindsThePairsNoSideHears) {
+    World world;
+    Log log;
+    TwoGerms germs(log);
+    Step(world);
+    Physics::SkipUnheardContacts(false);
+    Step(world);
+    EXPECT_EQ(log, (Log{"a.TriggerEnter:b", "b.TriggerEnter:a"}));
+}
+
+TEST(ContactHearingTest, AColliderMovedOntoAHeardLayerIsHeard) {
+    World world;
+    Log log;
+    TwoGerms germs(log);
+    Step(world);
+    germs.b->gameObject().SetLayer(kWagonLayer);
+    Step(world);
+    EXPECT_EQ(log, (Log{"a.TriggerEnter:b"}));
+}
+
 TEST(ContactHearingTest, APairHeardWhileAlreadyTouchingGoesOnWithAStay) {
     World world;
     Log log;

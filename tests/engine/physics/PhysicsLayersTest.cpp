@@ -110,6 +110,18 @@ TEST(PhysicsLayersTest, IgnoringATouchingPairEndsItWithAnExit) {
     EXPECT_EQ(log, (Log{"wagon.TriggerExit:enemy"}));
 }
 
+TEST(PhysicsLayersTest, LayersThatMeetAgainFindTheirTouchingPairsAgain) {
+    Log log;
+    World world;
+    MakePair(log);
+    Physics::IgnoreLayerCollision(8, 10);
+    Step(world);
+    EXPECT_TRUE(log.empty());
+    Physics::IgnoreLayerCollision(8, 10, false);
+    Step(world);
+    EXPECT_EQ(log, (Log{"wagon.TriggerEnter:enemy"}));
+}
+
 TEST(PhysicsLayersTest, ADestroyedColliderLeavesNoIgnoredPairBehind) {
     Log log;
     World world;
