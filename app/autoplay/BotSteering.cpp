@@ -57,6 +57,9 @@ constexpr float kHitValue = 1.0f;
 // 0 at `distance` or farther, 1 at 0 or closer.
 float Closeness(float gap, float distance) { return std::clamp((distance - gap) / distance, 0.0f, 1.0f); }
 
+// A close pass lasts about this many steps of a course.
+constexpr float kCourseShare = 4.0f;
+
 // What is met sooner is surer, so it weighs more.
 float Soon(int step) { return 1.0f - 0.5f * static_cast<float>(step) / SteeringCourse::kSteps; }
 
@@ -106,7 +109,8 @@ float SecondsToReach(Vec2 at, Vec2 facing, Vec2 target, float speed, float turnR
     return kCirclingSeconds + to.Magnitude() / speed;
 }
 
-// The worst a germ and its blast come to along the course.
+// How close a germ and its blast come along the course, summed over it: a course that leaves them
+// sooner costs less, though every course starts where the train is.
 float GermCost(const Germ& germ, const SteeringCourse::Points& course, bool quarry) {
     float bite = 0;
     float blast = 0;
@@ -114,8 +118,8 @@ float GermCost(const Germ& germ, const SteeringCourse::Points& course, bool quar
         const float distance = Vec2::Distance(course[i], germ.at);
         const float seconds = SteeringCourse::kStep * static_cast<float>(i + 1);
         const float gap = distance - germ.radius - kTrainRadius - kGermReach * seconds;
-        bite = std::max(bite, Closeness(gap, kSafeGap) * Soon(i));
-        if (germ.blast > 0) blast = std::max(blast, Closeness(distance - germ.blast - kTrainRadius, kSafeGap) * Soon(i));
+        bite += Closeness(gap, kSafeGap) * Soon(i) / kCourseShare;
+        if (germ.blast > 0) blast += Closeness(distance - germ.blast - kTrainRadius, kSafeGap) * Soon(i) / kCourseShare;
     }
     // The quarry is met on purpose, bite, blast and all.
     return (kGermWeight * Harm(germ) * bite + kBlastWeight * blast) * (quarry ? kRunDownBite : 1.0f);

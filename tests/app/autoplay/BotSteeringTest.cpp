@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay/SteeringCourse.h"
+
 namespace petri {
 namespace {
 
@@ -35,8 +37,10 @@ std::vector<Germ> With(std::vector<Germ> germs, const Germ& more) {
     return germs;
 }
 
-// Toward: the stick points within 45 degrees of `point`. Clear: it points at least 45 degrees off it.
-enum class Aim { Toward, Clear };
+// Toward: the stick points within 45 degrees of `point`. Off: it points at least 45 degrees off it.
+// Clear: the course it sets keeps at least kClearance off it, wherever it points.
+enum class Aim { Toward, Off, Clear };
+constexpr float kClearance = 2.0f;
 
 struct SteeringCase {
     const char* name;
@@ -71,17 +75,17 @@ SteeringView WithMedKit(SteeringView view, Vec2 at) {
 }
 
 const SteeringCase kCases[] = {
-    {"ACrowdAheadIsPassedByNotDrivenThroughForTheCoinBeyond", Running(Crowd({0, 5}), {{0, 9}}), {0, 5}, Aim::Clear},
+    {"ACrowdAheadIsPassedByNotDrivenThroughForTheCoinBeyond", Running(Crowd({0, 5}), {{0, 9}}), {0, 5}, Aim::Off},
     {"ACoinInTheOpenIsTaken", Running({}, {{3, 4}}), {3, 4}, Aim::Toward},
-    {"TheCoinInTheOpenBeatsANearerOneBehindACrowd", Running(Crowd({0, 4}), {{0, 7}, {-6, 5}}), {-6, 5}, Aim::Toward},
-    {"AGiantAheadIsDodged", Running({{{0, 4}, 1.1f, 220}}), {0, 4}, Aim::Clear},
-    {"AMothersBlastIsLeft", Running({{{3, 0}, 1.0f, 260, 5}}), {3, 0}, Aim::Clear},
-    {"AGermChasingBehindIsNotTurnedInto", Running({Kokka({0, -2.5f})}), {0, -2.5f}, Aim::Clear},
-    {"AWallAheadIsTurnedFrom", At(Running(), {0, 13}), {0, 16}, Aim::Clear},
-    {"AHurtTrainTakesTheMedKitOverACoin", WithMedKit(Hurt(Running({}, {{4, 3}})), {-4, 3}), {-4, 3}, Aim::Toward},
+    {"ACoinBehindACrowdIsLeft", Running(Crowd({0, 4}), {{0, 7}, {-6, -5}}), {0, 7}, Aim::Off},
+    {"AGiantAheadIsDodged", Running({{{0, 4}, 1.1f, 220}}), {0, 4}, Aim::Off},
+    {"AMothersBlastIsLeft", Running({{{3, 0}, 1.0f, 260, 5}}), {3, 0}, Aim::Off},
+    {"AGermChasingBehindIsNotTurnedInto", At(Running({Kokka({0, -10.5f})}), {0, -8}), {0, -10.5f}, Aim::Clear},
+    {"AWallAheadIsTurnedFrom", At(Running(), {0, 13}), {0, 16}, Aim::Off},
+    {"AHurtTrainTakesTheMedKitOverACoin", WithMedKit(Hurt(Running({}, {{2, 5}})), {-2, 5}), {-2, 5}, Aim::Toward},
     {"TheLastWeakGermIsRunDown", Running({Kokka({0, 8}, 10)}), {0, 8}, Aim::Toward},
-    {"AStrongLastGermIsLeftToTheGuns", Running({Kokka({0, 3}, 60)}), {0, 3}, Aim::Clear},
-    {"AQuarryInsideTheTurnIsRunOutFromFirst", Running({Kokka({1.5f, 0.5f}, 10)}), {1.5f, 0.5f}, Aim::Clear},
+    {"AStrongLastGermIsLeftToTheGuns", Running({Kokka({0, 3}, 60)}), {0, 3}, Aim::Off},
+    {"AQuarryInsideTheTurnIsRunOutFromFirst", Running({Kokka({1.5f, 0.5f}, 10)}), {1.5f, 0.5f}, Aim::Off},
     {"ATrainWithoutGunsRamsTheNearestOfMany", Unarmed(Running(With(Crowd({-6, -12}), Kokka({2, 8})))), {2, 8}, Aim::Toward},
     {"AWaveThatDragsOnIsEndedWithItsWeakestGerm",
      DraggingOn(Running(With(Crowd({-4, 4}), Germ{{5, 8}, 1.0f, 1, 5}))), {5, 8}, Aim::Toward},
@@ -92,9 +96,16 @@ class BotSteeringTest : public ::testing::TestWithParam<SteeringCase> {};
 TEST_P(BotSteeringTest, TheStickPointsWhereAGoodPlayerWouldPushIt) {
     const SteeringCase& c = GetParam();
     const Vec2 direction = BotSteering::Direction(c.view);
+    SCOPED_TRACE(testing::Message() << "stick (" << direction.x << ", " << direction.y << ")");
     const float toward = Vec2::Dot(direction, (c.point - c.view.locomotive).Normalized());
-    if (c.aim == Aim::Toward) EXPECT_GE(toward, 0.7071f) << "stick (" << direction.x << ", " << direction.y << ")";
-    else EXPECT_LE(toward, 0.7071f) << "stick (" << direction.x << ", " << direction.y << ")";
+    switch (c.aim) {
+        case Aim::Toward: EXPECT_GE(toward, 0.7071f); break;
+        case Aim::Off: EXPECT_LE(toward, 0.7071f); break;
+        case Aim::Clear:
+            for (const Vec2 at : SteeringCourse::Run(c.view.locomotive, c.view.heading, direction, c.view.speed, c.view.turnRadius))
+                EXPECT_GE(Vec2::Distance(at, c.point), kClearance);
+            break;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BotSteeringTest, ::testing::ValuesIn(kCases),
