@@ -28,7 +28,7 @@ FRAME_TIME = 0.05
 # Both behaviours start where the tutorial leaves a player; the idle bot could not finish the tutorial.
 AFTER_THE_TUTORIAL = {"IsTutorialStarted": True, "LevelNum": 1, "CurrentLocomotive": 0, "CurrentWave": 0,
                       "WagonTypes": [], "WagonLevels": [], "LevelCount": 1, "IsWagonChosen": False, "_money": 0}
-COLUMNS = ["level", "seed", "behaviour", "attempt", "result", "time", "coins", "wagons", "upgrades"]
+COLUMNS = ["level", "seed", "behaviour", "attempt", "result", "time", "coins", "wagons", "upgrades", "damage", "health"]
 
 
 class Progress:
@@ -70,7 +70,8 @@ def play(binary, work, seed, behaviour, progress):
             attempts[level] += 1
             rows.append({"level": level, "seed": seed, "behaviour": behaviour, "attempt": attempts[level],
                          "result": line["result"], "time": line["time"], "coins": line["coins"],
-                         "wagons": ";".join(line["wagons"]), "upgrades": line.get("upgrades", 0)})
+                         "wagons": ";".join(line["wagons"]), "upgrades": line.get("upgrades", 0),
+                         "damage": line.get("damage", ""), "health": line.get("health", "")})
             progress.step(levels=1)
             losses = losses + 1 if line["result"] == "lose" else 0
             playing = level + (line["result"] == "win")
@@ -83,7 +84,8 @@ def play(binary, work, seed, behaviour, progress):
         # The game stopped on its own: a level that made no progress for the bot's patience.
         attempts[playing] += 1
         rows.append({"level": playing, "seed": seed, "behaviour": behaviour, "attempt": attempts[playing],
-                     "result": "stuck", "time": "", "coins": "", "wagons": "", "upgrades": ""})
+                     "result": "stuck", "time": "", "coins": "", "wagons": "", "upgrades": "", "damage": "",
+                     "health": ""})
     shutil.rmtree(data, ignore_errors=True)
     progress.step(finished=1)
     return rows

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/autoplay/BotSteering.h"
-#include "app/autoplay/SteeringViewReader.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -56,6 +55,7 @@ void AutoplayBot::OnSceneLoaded() {
     // Whatever the fingers held went away with the old scene.
     _presser.Cancel();
     _finger.Lift();
+    _eyes.Forget();
     _sceneStart = Time::UnscaledSecondsPrecise();
     _nextTap = _sceneStart + kSettleTime;
 
@@ -96,7 +96,7 @@ void AutoplayBot::Steer(SceneController& level) {
         else _finger.Lift();
         return;
     }
-    const auto view = SteeringViewReader::Read(World::Instance(), level);
+    const auto view = _eyes.Read(World::Instance(), level);
     if (!train || !train->joystick || !view) {
         _finger.Lift();
         return;

@@ -11,6 +11,7 @@
 #include "app/autoplay/JoystickFinger.h"
 #include "app/autoplay/LevelResultReporter.h"
 #include "app/autoplay/ProgressBar.h"
+#include "app/autoplay/SteeringViewReader.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
@@ -62,6 +63,7 @@ private:
     Settings _settings;
     BotPresser _presser;
     JoystickFinger _finger;
+    SteeringViewReader _eyes;
     BotAnswers _answers;
     LevelResultReporter _reporter;
     ProgressBar _progress;

@@ -1,34 +1,20 @@
 #pragma once
-#include <vector>
-
-#include "engine/core/Vec2.h"
-#include "game/enemies/Borders.h"
+#include "app/autoplay/SteeringView.h"
 
 namespace petri {
 
-// What the bot looks at when it steers, seen from above: x is world x, y is world z.
-struct SteeringView {
-    Vec2 locomotive;
-    Borders arena;
-    std::vector<Vec2> coins;
-    std::vector<Vec2> enemies;
-};
-
-// Where a sensible player would push the stick: toward the nearest coin (the nearest enemy when no
-// coin lies about), off walls that are close and away from a crowd of enemies that is close.
+// Where a good player would push the stick: every direction round the dial is tried by running the
+// locomotive a moment ahead along it, and the course that keeps clear of germs, blasts and walls while
+// taking coins and pickups, and ends in open space within gun range of the germs, wins.
 class BotSteering {
 public:
-    static constexpr float kWallDistance = 3;
-    static constexpr float kCrowdDistance = 5;
-    static constexpr int kCrowdCount = 2;
+    static constexpr int kDirections = 24;
 
-    // A unit direction, or zero when nothing calls for a turn (hold the course).
+    // A unit direction.
     static Vec2 Direction(const SteeringView& view);
-
-private:
-    static Vec2 TowardNearest(Vec2 from, const std::vector<Vec2>& points);
-    static Vec2 OffWalls(const SteeringView& view);
-    static Vec2 AwayFromCrowd(const SteeringView& view);
+    // What holding the stick toward `stick` is expected to cost: lower is better, below zero when
+    // the pickups on the way outweigh the risks.
+    static float Cost(const SteeringView& view, Vec2 stick);
 };
 
 }  // namespace petri

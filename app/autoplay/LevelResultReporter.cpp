@@ -1,5 +1,6 @@
 #include "app/autoplay/LevelResultReporter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/assets/Json.h"
@@ -18,11 +19,16 @@ void LevelResultReporter::Begin(int level, TrainController* train) {
     _waves = 0;
     _result.clear();
     _startTime = Time::SecondsPrecise();
+    _damage = 0;
     _train = train;
+    _locomotive = train ? train->GetLocomotive() : nullptr;
+    if (_locomotive) _damageKey = _locomotive->TakenDamage.Add([this](float damage) { _damage += damage; });
     _stateKey = StateController::Instance().OnGameStateChanged.Add([this](GameState state) { OnState(state); });
 }
 
 void LevelResultReporter::Stop() {
+    if (_damageKey && _locomotive) _locomotive->TakenDamage.Remove(*_damageKey);
+    _damageKey.reset();
     if (!_stateKey) return;
     StateController::Instance().OnGameStateChanged.Remove(*_stateKey);
     _stateKey.reset();
@@ -52,6 +58,8 @@ std::string LevelResultReporter::Line() const {
     line["coins"] = LocalStorage::LocalMoney();
     line["wagons"] = WagonKinds();
     line["upgrades"] = UpgradesBought();
+    line["damage"] = std::lround(_damage);
+    line["health"] = _locomotive ? std::lround(std::max(_locomotive->Health(), 0.0f)) : 0L;
     return line.dump();
 }
 

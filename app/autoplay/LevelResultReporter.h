@@ -10,10 +10,12 @@
 
 namespace petri {
 
+class Locomotive;
 class TrainController;
 
 // Follows one level through the game states and, when its outcome popup ends it, hands on one JSON
-// line: {"level":3,"result":"win","waves":4,"time":83.2,"coins":57,"wagons":["Turret","Shotgun"],"upgrades":2}.
+// line: {"level":3,"result":"win","waves":4,"time":83.2,"coins":57,"wagons":["Turret","Shotgun"],"upgrades":2,
+// "damage":48,"health":102}: damage is what the locomotive took over the level, health what it has left.
 class LevelResultReporter {
 public:
     using LineHandler = std::function<void(const std::string&)>;
@@ -44,7 +46,10 @@ private:
     int _waves = 0;
     std::string _result;
     double _startTime = 0;
+    float _damage = 0;
     Ref<TrainController> _train;
+    Ref<Locomotive> _locomotive;
+    std::optional<Event<float>::Key> _damageKey;
 };
 
 }  // namespace petri

@@ -52,7 +52,7 @@ TEST_F(AutoplayEndToEndTest, TwoLevelsFromAFreshStartPrintTwoLinesAndKeepTheProg
         const Json line = Json::parse(text);
         std::vector<std::string> keys;
         for (const auto& [key, value] : line.items()) keys.push_back(key);
-        EXPECT_EQ(keys, (std::vector<std::string>{"level", "result", "waves", "time", "coins", "wagons", "upgrades"})) << text;
+        EXPECT_EQ(keys, (std::vector<std::string>{"level", "result", "waves", "time", "coins", "wagons", "upgrades", "damage", "health"})) << text;
         EXPECT_TRUE(line["result"] == "win" || line["result"] == "lose") << text;
         EXPECT_GE(line["waves"].get<int>(), 0);
         EXPECT_GT(line["time"].get<double>(), 0);

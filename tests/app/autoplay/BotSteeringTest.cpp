@@ -2,51 +2,127 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <string>
+#include <vector>
 
-#include "tests/engine/core/MathAssert.h"
+#include "app/autoplay/SteeringCourse.h"
 
 namespace petri {
 namespace {
 
+using Germ = SteeringView::Germ;
+
 // The level's arena: x in [-10, 10], z in [-16, 16].
 const Borders kArena({-10, 0, 16}, {10, 0, -16});
+const Vec2 kUp{0, 1};
 
-SteeringView At(Vec2 locomotive, std::vector<Vec2> coins = {}, std::vector<Vec2> enemies = {}) {
-    return {locomotive, kArena, std::move(coins), std::move(enemies)};
+// The locomotive at the origin running up the arena at full health, with guns.
+SteeringView Running(std::vector<Germ> germs = {}, std::vector<Vec2> coins = {}) {
+    SteeringView view;
+    view.heading = kUp;
+    view.turnRadius = 3.2f;
+    view.arena = kArena;
+    view.enemies = std::move(germs);
+    view.coins = std::move(coins);
+    return view;
 }
 
-TEST(BotSteeringTest, TheStickFollowsCoinsAndKeepsOffWallsAndCrowds) {
-    const struct {
-        const char* what;
-        SteeringView view;
-        Vec2 expected;
-    } cases[] = {
-        {"nothing around: hold the course", At({0, 0}), {0, 0}},
-        {"the nearest of two coins", At({0, 0}, {{4, 0}, {0, -8}}), {1, 0}},
-        {"off the left wall", At({-9, 0}), {1, 0}},
-        {"off the bottom wall", At({3, -14}), {0, 1}},
-        {"out of the upper right corner", At({9, 15}), {-0.70710678f, -0.70710678f}},
-        {"away from a crowd close by", At({0, 0}, {}, {{2, 0}, {2, 1}, {2, -1}}), {-1, 0}},
-        {"with no coin about, the nearest enemy beyond the crowd's reach is hunted", At({0, 0}, {}, {{6, 0}, {0, 7}}), {1, 0}},
-        {"a coin comes before any enemy", At({0, 0}, {{0, -8}}, {{6, 0}}), {0, -1}},
-        // The crowd's push of 6 * 0.6 away, the pull toward the nearest germ, (2, 1), ahead.
-        {"two close by are a crowd", At({0, 0}, {}, {{2, 1}, {2, -1}}),
-         Vec2{2 / std::sqrt(5.0f) - 3.6f, 1 / std::sqrt(5.0f)}.Normalized()},
-        {"a lone enemy close by is hunted, not fled", At({0, 0}, {}, {{2, 0}}), {1, 0}},
-        {"a wall right ahead outweighs the coin by it", At({-9.5f, 0}, {{-9.9f, 0}}), {1, 0}},
-        // Wall push (3 - 1) / 3 * 2.5 sideways, the coin's pull of 1 ahead.
-        {"a coin draws the train along a wall", At({-9, 0}, {{-9, 10}}), Vec2{5.0f / 3, 1}.Normalized()},
-    };
-    for (const auto& c : cases) EXPECT_TRUE(test::Near(BotSteering::Direction(c.view), c.expected, 1e-4f)) << c.what;
+Germ Kokka(Vec2 at, float health = 30) { return {at, 0.45f, health}; }
+
+// A crowd of three right behind one another, centred on `at`.
+std::vector<Germ> Crowd(Vec2 at) { return {Kokka(at), Kokka(at + Vec2{0.8f, 0.5f}), Kokka(at + Vec2{-0.8f, 0.5f})}; }
+
+std::vector<Germ> With(std::vector<Germ> germs, const Germ& more) {
+    germs.push_back(more);
+    return germs;
 }
 
-TEST(BotSteeringTest, ADirectionIsAUnitVector) {
-    const Vec2 direction = BotSteering::Direction(At({8, 14}, {{0, 0}, {1, 1}}, {{9, 15.5f}, {7, 15}}));
-    EXPECT_NEAR(direction.Magnitude(), 1.0f, 1e-5f);
-    // The corner and the crowd both lie up and to the right.
-    EXPECT_LT(direction.x, 0);
-    EXPECT_LT(direction.y, 0);
+// Toward: the stick points within 45 degrees of `point`. Off: it points at least 45 degrees off it.
+// Clear: the course it sets keeps at least kClearance off it, wherever it points.
+enum class Aim { Toward, Off, Clear };
+constexpr float kClearance = 2.0f;
+
+struct SteeringCase {
+    const char* name;
+    SteeringView view;
+    Vec2 point;
+    Aim aim;
+};
+
+SteeringView Hurt(SteeringView view) {
+    view.health = 0.3f;
+    return view;
+}
+
+SteeringView At(SteeringView view, Vec2 locomotive) {
+    view.locomotive = locomotive;
+    return view;
+}
+
+SteeringView Unarmed(SteeringView view) {
+    view.guns = 0;
+    return view;
+}
+
+SteeringView DraggingOn(SteeringView view) {
+    view.waveSeconds = 100;
+    return view;
+}
+
+SteeringView WithMedKit(SteeringView view, Vec2 at) {
+    view.pickups.push_back({at, true});
+    return view;
+}
+
+const SteeringCase kCases[] = {
+    {"ACrowdAheadIsPassedByNotDrivenThroughForTheCoinBeyond", Running(Crowd({0, 5}), {{0, 9}}), {0, 5}, Aim::Off},
+    {"ACoinInTheOpenIsTaken", Running({}, {{3, 4}}), {3, 4}, Aim::Toward},
+    {"ACoinBehindACrowdIsLeft", Running(Crowd({0, 4}), {{0, 7}, {-6, -5}}), {0, 7}, Aim::Off},
+    {"AGiantAheadIsDodged", Running({{{0, 4}, 1.1f, 220}}), {0, 4}, Aim::Off},
+    {"AMothersBlastIsLeft", Running({{{3, 0}, 1.0f, 260, 5}}), {3, 0}, Aim::Off},
+    {"AGermChasingBehindIsNotTurnedInto", At(Running({Kokka({0, -10.5f})}), {0, -8}), {0, -10.5f}, Aim::Clear},
+    {"AWallAheadIsTurnedFrom", At(Running(), {0, 13}), {0, 16}, Aim::Off},
+    {"AHurtTrainTakesTheMedKitOverACoin", WithMedKit(Hurt(Running({}, {{2, 5}})), {-2, 5}), {-2, 5}, Aim::Toward},
+    {"TheLastWeakGermIsRunDown", Running({Kokka({0, 8}, 10)}), {0, 8}, Aim::Toward},
+    {"AStrongLastGermIsLeftToTheGuns", Running({Kokka({0, 3}, 60)}), {0, 3}, Aim::Off},
+    {"AQuarryInsideTheTurnIsRunOutFromFirst", Running({Kokka({1.5f, 0.5f}, 10)}), {1.5f, 0.5f}, Aim::Off},
+    {"ATrainWithoutGunsRamsTheNearestOfMany", Unarmed(Running(With(Crowd({-6, -12}), Kokka({2, 8})))), {2, 8}, Aim::Toward},
+    {"AWaveThatDragsOnIsEndedWithItsWeakestGerm",
+     DraggingOn(Running(With(Crowd({-4, 4}), Germ{{5, 8}, 1.0f, 1, 5}))), {5, 8}, Aim::Toward},
+};
+
+class BotSteeringTest : public ::testing::TestWithParam<SteeringCase> {};
+
+TEST_P(BotSteeringTest, TheStickPointsWhereAGoodPlayerWouldPushIt) {
+    const SteeringCase& c = GetParam();
+    const Vec2 direction = BotSteering::Direction(c.view);
+    SCOPED_TRACE(testing::Message() << "stick (" << direction.x << ", " << direction.y << ")");
+    const float toward = Vec2::Dot(direction, (c.point - c.view.locomotive).Normalized());
+    switch (c.aim) {
+        case Aim::Toward: EXPECT_GE(toward, 0.7071f); break;
+        case Aim::Off: EXPECT_LE(toward, 0.7071f); break;
+        case Aim::Clear:
+            for (const Vec2 at : SteeringCourse::Run(c.view.locomotive, c.view.heading, direction, c.view.speed, c.view.turnRadius))
+                EXPECT_GE(Vec2::Distance(at, c.point), kClearance);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotSteeringTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<SteeringCase>& info) { return std::string(info.param.name); });
+
+TEST(BotSteeringDirectionTest, IsAUnitVectorEvenForALocomotiveWithNoHeading) {
+    for (const Vec2 heading : {kUp, Vec2::Zero()}) {
+        SteeringView view = Running(Crowd({1, 2}), {{-2, -3}});
+        view.heading = heading;
+        EXPECT_NEAR(BotSteering::Direction(view).Magnitude(), 1.0f, 1e-5f);
+    }
+}
+
+TEST(BotSteeringDirectionTest, NothingAboutHoldsTheCourse) {
+    const Vec2 direction = BotSteering::Direction(Running());
+    EXPECT_FLOAT_EQ(direction.x, 0);
+    EXPECT_FLOAT_EQ(direction.y, 1);
 }
 
 }  // namespace

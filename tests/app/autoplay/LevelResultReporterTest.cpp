@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/EnumNames.h"
 #include "game/core/StateController.h"
 #include "game/data/LocalStorage.h"
+#include "game/train/Locomotive.h"
 #include "tests/game/train/ChainRig.h"
 
 namespace petri {
@@ -44,18 +46,25 @@ protected:
     LevelResultReporter reporter{[this](const std::string& line) { lines.push_back(line); }};
 };
 
-TEST_F(LevelResultReporterTest, AWonLevelGivesOneLineWithItsWavesTimeCoinsAndWagons) {
+TEST_F(LevelResultReporterTest, AWonLevelGivesOneLineWithItsWavesTimeCoinsWagonsAndDamage) {
     ASSERT_EQ(rig.Chain().size(), 2u);
+    Locomotive& locomotive = *rig.Train().GetLocomotive();
+    locomotive.TakeDamage(30);  // before the level: not counted
     Play({WaveCompleted, LevelEnd});  // left over from the scene before
     reporter.Begin(3, &rig.Train());
     world.RunFrames(3, 0.1);
-    Play({StartWave, Game, WaveCompleted, WaveChange, StartWave, Game, WaveCompleted, WaveChange, Unlock});
+    Play({StartWave, Game});
+    locomotive.TakeDamage(12.4f);
+    locomotive.TakeDamage(8);
+    Play({WaveCompleted, WaveChange, StartWave, Game, WaveCompleted, WaveChange, Unlock});
     LocalStorage::SetLocalMoney(57);
     Play({Win});
 
     ASSERT_EQ(lines.size(), 1u);
+    const std::string health = std::to_string(std::lround(locomotive.MaxHealth() - 50.4f));
     // Nine states of one second each and the three frames before them; the win ends it at once.
-    EXPECT_EQ(lines[0], R"({"level":3,"result":"win","waves":2,"time":9.3,"coins":57,"wagons":)" + Wagons() + R"(,"upgrades":0})");
+    EXPECT_EQ(lines[0], R"({"level":3,"result":"win","waves":2,"time":9.3,"coins":57,"wagons":)" + Wagons() +
+                            R"(,"upgrades":0,"damage":20,"health":)" + health + "}");
     EXPECT_FALSE(reporter.Following());
     Play({StartWave, Game, WaveCompleted, Lose});
     EXPECT_EQ(lines.size(), 1u);
