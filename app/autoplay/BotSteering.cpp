@@ -32,6 +32,7 @@ constexpr float kHarmfulHealth = 30.0f;
 constexpr int kLastGerms = 2;
 constexpr float kRamHealth = 25.0f;
 constexpr float kPatience = 60.0f;
+constexpr float kChaseSeconds = 120.0f;
 // Health a germ must lack to be worth one unit more of the way.
 constexpr float kEffortPerUnit = 2.0f;
 // Lost to a quarry inside the turning circle.
@@ -69,11 +70,13 @@ float WallMargin(const Borders& arena, Vec2 at) {
     return std::min({at.x - arena.Left, arena.Right - at.x, at.y - arena.Down, arena.Up - at.y});
 }
 
-// The germ nearest to `from`, body to body; none when there is none.
-const Germ* NearestGerm(const SteeringView& view, Vec2 from) {
+// The germ nearest to `from`, body to body; none when there is none. A worm's tail is only met
+// when `tails` are asked for: it bites, but only its head takes a ram.
+const Germ* NearestGerm(const SteeringView& view, Vec2 from, bool tails = true) {
     const Germ* nearest = nullptr;
     float gap = std::numeric_limits<float>::max();
     for (const Germ& germ : view.enemies) {
+        if (germ.tail && !tails) continue;
         const float g = Vec2::Distance(from, germ.at) - germ.radius;
         if (g >= gap) continue;
         gap = g;
@@ -87,11 +90,13 @@ const Germ* Quarry(const SteeringView& view) {
     if (view.enemies.empty()) return nullptr;
     // A wave that drags on is ended by hand: the weakest germs near at hand first, mothers and all.
     if (view.guns == 0 || view.waveSeconds > kPatience) {
-        const auto effort = [&view](const Germ& germ) { return germ.health + kEffortPerUnit * Vec2::Distance(view.locomotive, germ.at); };
+        const auto effort = [&view](const Germ& germ) {
+            return germ.tail ? std::numeric_limits<float>::max() : germ.health + kEffortPerUnit * Vec2::Distance(view.locomotive, germ.at);
+        };
         return &*std::min_element(view.enemies.begin(), view.enemies.end(),
                                   [&effort](const Germ& a, const Germ& b) { return effort(a) < effort(b); });
     }
-    const Germ* nearest = NearestGerm(view, view.locomotive);
+    const Germ* nearest = NearestGerm(view, view.locomotive, false);
     const auto heads = std::count_if(view.enemies.begin(), view.enemies.end(), [](const Germ& germ) { return !germ.tail; });
     return heads <= kLastGerms && nearest->health <= kRamHealth ? nearest : nullptr;
 }
@@ -181,6 +186,10 @@ float BotSteering::Cost(const SteeringView& view, Vec2 stick) {
 }
 
 Vec2 BotSteering::Direction(const SteeringView& view) {
+    // A germ that keeps slipping past every weighed course is chased head-on, as a tired player
+    // would: the locomotive's own gun, if it has one, points where it drives.
+    if (view.waveSeconds > kChaseSeconds)
+        if (const Germ* quarry = Quarry(view)) return (quarry->at - view.locomotive).Normalized();
     // Holding the course comes first, so it wins a tie.
     Vec2 best = view.heading.Normalized();
     float lowest = best == Vec2::Zero() ? std::numeric_limits<float>::max() : Cost(view, best);

@@ -69,6 +69,19 @@ SteeringView DraggingOn(SteeringView view) {
     return view;
 }
 
+// Past the point where weighing courses has had its chance.
+SteeringView Outlasting(SteeringView view) {
+    view.waveSeconds = 150;
+    return view;
+}
+
+// A worm curled back toward the locomotive: its head far, its tail near.
+std::vector<Germ> CurledWorm() {
+    std::vector<Germ> worm{{{0, 8}, 0.5f, 30}};
+    for (const Vec2 at : {Vec2{-1, 7}, Vec2{-2, 6}, Vec2{-3, 5}, Vec2{-4, 3.5f}}) worm.push_back({at, 0.5f, 30, 0, true});
+    return worm;
+}
+
 SteeringView WithMedKit(SteeringView view, Vec2 at) {
     view.pickups.push_back({at, true});
     return view;
@@ -89,6 +102,8 @@ const SteeringCase kCases[] = {
     {"ATrainWithoutGunsRamsTheNearestOfMany", Unarmed(Running(With(Crowd({-6, -12}), Kokka({2, 8})))), {2, 8}, Aim::Toward},
     {"AWaveThatDragsOnIsEndedWithItsWeakestGerm",
      DraggingOn(Running(With(Crowd({-4, 4}), Germ{{5, 8}, 1.0f, 1, 5}))), {5, 8}, Aim::Toward},
+    {"AWormIsRunDownByItsHeadNotItsNearerTail", Outlasting(Running(CurledWorm())), {0, 8}, Aim::Toward},
+    {"AGermThatOutlastsTheWaveIsChasedEvenInsideTheTurn", Outlasting(Running({Kokka({1.5f, 0.5f}, 10)})), {1.5f, 0.5f}, Aim::Toward},
 };
 
 class BotSteeringTest : public ::testing::TestWithParam<SteeringCase> {};
