@@ -56,6 +56,7 @@ void AutoplayBot::OnSceneLoaded() {
     _presser.Cancel();
     _finger.Lift();
     _eyes.Forget();
+    _steeredAt.reset();
     _sceneStart = Time::UnscaledSecondsPrecise();
     _nextTap = _sceneStart + kSettleTime;
 
@@ -96,12 +97,21 @@ void AutoplayBot::Steer(SceneController& level) {
         else _finger.Lift();
         return;
     }
+    // A player's hand moves some twenty times a second; in between, the stick stays where it was.
+    const double now = Time::SecondsPrecise();
+    if (train && train->joystick && _steeredAt && now - *_steeredAt < kSteeringInterval) {
+        _finger.Steer(*train->joystick, _stick);
+        return;
+    }
     const auto view = _eyes.Read(World::Instance(), level);
     if (!train || !train->joystick || !view) {
         _finger.Lift();
+        _steeredAt.reset();
         return;
     }
-    _finger.Steer(*train->joystick, BotSteering::Direction(*view));
+    _stick = BotSteering::Direction(*view);
+    _steeredAt = now;
+    _finger.Steer(*train->joystick, _stick);
 }
 
 void AutoplayBot::OnResult(const std::string& line) {

@@ -64,6 +64,10 @@ private:
     BotPresser _presser;
     JoystickFinger _finger;
     SteeringViewReader _eyes;
+    // Just under a 20 Hz frame, so that a run at that frame rate still decides every frame.
+    static constexpr double kSteeringInterval = 0.0499;
+    Vec2 _stick;
+    std::optional<double> _steeredAt;
     BotAnswers _answers;
     LevelResultReporter _reporter;
     ProgressBar _progress;
