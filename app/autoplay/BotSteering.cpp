@@ -171,11 +171,10 @@ float RunDownCost(const SteeringView& view, const Germ& quarry, const SteeringCo
     return kRunDownWeight * SecondsToReach(end, facing, quarry.at, view.speed, view.turnRadius);
 }
 
-}  // namespace
-
-float BotSteering::Cost(const SteeringView& view, Vec2 stick) {
+// What holding the stick toward `stick` is expected to cost: lower is better, below zero when the
+// pickups on the way outweigh the risks. `quarry` is the germ being run down, if any.
+float Cost(const SteeringView& view, Vec2 stick, const Germ* quarry) {
     const SteeringCourse::Points course = SteeringCourse::Run(view.locomotive, view.heading, stick, view.speed, view.turnRadius);
-    const Germ* quarry = Quarry(view);
     float cost = kTurnWeight * Vec2::Angle(view.heading, stick) / 180.0f;
     for (const Germ& germ : view.enemies) cost += GermCost(germ, course, &germ == quarry);
     float wall = 0;
@@ -185,18 +184,20 @@ float BotSteering::Cost(const SteeringView& view, Vec2 stick) {
     return cost + (quarry ? RunDownCost(view, *quarry, course) : EndCost(view, course));
 }
 
+}  // namespace
+
 Vec2 BotSteering::Direction(const SteeringView& view) {
     // A germ that keeps slipping past every weighed course is chased head-on, as a tired player
     // would: the locomotive's own gun, if it has one, points where it drives.
-    if (view.waveSeconds > kChaseSeconds)
-        if (const Germ* quarry = Quarry(view)) return (quarry->at - view.locomotive).Normalized();
+    const Germ* quarry = Quarry(view);
+    if (quarry && view.waveSeconds > kChaseSeconds) return (quarry->at - view.locomotive).Normalized();
     // Holding the course comes first, so it wins a tie.
     Vec2 best = view.heading.Normalized();
-    float lowest = best == Vec2::Zero() ? std::numeric_limits<float>::max() : Cost(view, best);
+    float lowest = best == Vec2::Zero() ? std::numeric_limits<float>::max() : Cost(view, best, quarry);
     for (int i = 0; i < kDirections; ++i) {
         const float angle = 2.0f * Mathf::PI * static_cast<float>(i) / kDirections;
         const Vec2 stick{std::cos(angle), std::sin(angle)};
-        const float cost = Cost(view, stick);
+        const float cost = Cost(view, stick, quarry);
         if (cost >= lowest) continue;
         lowest = cost;
         best = stick;

@@ -12,9 +12,6 @@ public:
 
     // A unit direction.
     static Vec2 Direction(const SteeringView& view);
-    // What holding the stick toward `stick` is expected to cost: lower is better, below zero when
-    // the pickups on the way outweigh the risks.
-    static float Cost(const SteeringView& view, Vec2 stick);
 };
 
 }  // namespace petri
