@@ -68,18 +68,10 @@ bool ColliderBody::StructureChanged() const {
     return false;
 }
 
-bool ColliderBody::PoseChanged() const {
-    for (const Transform* t = &_transform; t; t = t->Parent())
-        if (t->PoseStamp() > _syncedAt) return true;
-    return false;
-}
-
 bool ColliderBody::OutOfDate(bool poseChanged) const {
     // The collider's own fields carry no stamp, so they are compared at unit scale.
     return poseChanged || !_shape || _collider.center != _center || _collider.WorldShape(Vec3::One()) != _localSize;
 }
-
-ColliderBody::Change ColliderBody::Sync() { return OutOfDate(PoseChanged()) ? Update() : Change::None; }
 
 bool ColliderBody::Inspect() {
     bool structure = false;

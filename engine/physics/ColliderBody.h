@@ -41,12 +41,10 @@ public:
         return static_cast<ColliderBody*>(object->getUserPointer());
     }
 
-    // Brings the pose and size up to date with the collider when anything they depend on changed.
-    Change Sync();
     // Looks up rigidbody, layer and listeners again if the object or one above it changed, and tells
     // whether the pose or size is out of date: one walk up the hierarchy for both.
     bool Inspect();
-    // Brings the pose and size up to date, for a body Inspect found out of date.
+    // Brings the pose and size up to date: for a new body, or one Inspect found out of date.
     Change Update();
     // Whether the object or one above it changed since the last look-up.
     bool StructureChanged() const;
@@ -89,7 +87,6 @@ public:
     static std::vector<Ear> EarsOf(const Collider& collider);
 
 private:
-    bool PoseChanged() const;
     bool OutOfDate(bool poseChanged) const;
     Change Reshape(const ColliderShape& size);
 

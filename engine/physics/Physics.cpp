@@ -45,7 +45,7 @@ void Physics::Add(Collider& collider) {
     body->SetSlot(_bodies.size());
     if (_filter.IgnoresAny(collider)) body->MarkMayIgnore();
     body->Resolve();
-    body->Sync();
+    body->Update();
     _bullet->Add(*body);
     collider._body = body.get();
     _fresh.push_back(body.get());
@@ -100,8 +100,7 @@ void Physics::SyncAll() {
 }
 
 void Physics::Sync(ColliderBody& body) {
-    if (body.StructureChanged()) body.Resolve();
-    _bullet->Apply(body, body.Sync());
+    if (body.Inspect()) _bullet->Apply(body, body.Update());
 }
 
 void Physics::SeedTouching(ColliderBody& body) {
