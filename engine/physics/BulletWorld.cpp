@@ -16,24 +16,20 @@ bool BulletWorld::PairGate::needBroadphaseCollision(btBroadphaseProxy* a, btBroa
 BulletWorld::BulletWorld(const ContactFilter& filter)
     : _filter(filter), _gate(filter), _dispatcher(&_configuration, filter), _world(&_dispatcher, &_broadphase, &_configuration) {
     _broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&_gate);
-    // Pairs are found once per step over the whole tree instead of once per moved collider.
-    _broadphase.m_deferedcollide = true;
 }
 
-void BulletWorld::Add(ColliderBody& body) {
-    _world.addCollisionObject(&body.Object());
-    Stamp(body);
-}
+int BulletWorld::Group(const ColliderBody& body) const { return static_cast<int>(LayerBit(body.Layer())); }
+
+int BulletWorld::Mask(const ColliderBody& body) const { return static_cast<int>(_filter.LayersOfPartners(body)); }
+
+void BulletWorld::Add(ColliderBody& body) { _world.addCollisionObject(&body.Object(), Group(body), Mask(body)); }
 
 void BulletWorld::Refresh(ColliderBody& body) {
-    _world.refreshBroadphaseProxy(&body.Object());
-    Stamp(body);
-}
-
-void BulletWorld::Stamp(ColliderBody& body) {
+    // The new proxy is made with the filter fields of the old one, and they choose its tree.
     btBroadphaseProxy& proxy = *body.Object().getBroadphaseHandle();
-    proxy.m_collisionFilterGroup = static_cast<int>(LayerBit(body.Layer()));
-    proxy.m_collisionFilterMask = static_cast<int>(_filter.LayersOfPartners(body));
+    proxy.m_collisionFilterGroup = Group(body);
+    proxy.m_collisionFilterMask = Mask(body);
+    _world.refreshBroadphaseProxy(&body.Object());
 }
 
 void BulletWorld::Remove(ColliderBody& body) { _world.removeCollisionObject(&body.Object()); }
@@ -49,7 +45,7 @@ void BulletWorld::Apply(ColliderBody& body, ColliderBody::Change change) {
 
 void BulletWorld::DetectContacts() {
     // Every body's AABB was updated when it was synced, so the world's own pass over all is skipped.
-    _world.computeOverlappingPairs();
+    _broadphase.calculateOverlappingPairs(&_dispatcher);
     _dispatcher.dispatchAllCollisionPairs(_broadphase.getOverlappingPairCache(), _world.getDispatchInfo(), &_dispatcher);
 }
 

@@ -3,12 +3,13 @@
 
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/FilteredDispatcher.h"
+#include "engine/physics/LayeredBroadphase.h"
 
 namespace petri {
 
 class ContactFilter;
 
-// The Bullet collision world: a dynamic AABB tree broadphase with its pair cache, and the filtered
+// The Bullet collision world: AABB trees by kind of collider with their pair cache, and the filtered
 // narrowphase. No dynamics.
 class BulletWorld {
 public:
@@ -32,8 +33,10 @@ public:
 
 private:
     // Bullet's filter fields of the body's proxy carry its layer bit and the layers of the partners
-    // it may have, which is all the pair gate needs for most pairs.
-    void Stamp(ColliderBody& body);
+    // it may have: the broadphase keeps apart the trees of kinds that never pair, and the pair gate
+    // needs no more for most pairs.
+    int Group(const ColliderBody& body) const;
+    int Mask(const ColliderBody& body) const;
 
     // Keeps pairs the filter can never allow out of the pair cache.
     class PairGate : public btOverlapFilterCallback {
@@ -49,7 +52,7 @@ private:
     PairGate _gate;
     btDefaultCollisionConfiguration _configuration;
     FilteredDispatcher _dispatcher;
-    btDbvtBroadphase _broadphase;
+    LayeredBroadphase _broadphase;
     btCollisionWorld _world;
 };
 
