@@ -12,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "game/core/GameLayers.h"
 #include "game/enemies/EnemyDamageable.h"
 #include "game/enemies/EnemyIndex.h"
 #include "game/enemies/EnemyPoolManager.h"
@@ -156,9 +157,8 @@ void Enemy::SetRecruited(bool recruited) {
 }
 
 ContactHearing Enemy::Hearing() const {
-    // No car lives on the enemy layer (the content's tests hold it to that).
-    static const int enemyLayer = Physics::NameToLayer("Enemy");
-    return {kTriggerEnter | kCollisionEnter, _isRecruited ? ~0u : ~LayerBit(enemyLayer)};
+    // A germ attacks cars and bounces off walls; a recruited one attacks germs too.
+    return {kTriggerEnter | kCollisionEnter, _isRecruited ? ~0u : GameLayers::Cars() | LayerBit(GameLayers::Wall())};
 }
 
 bool Enemy::TryMove(Vec3, Vec3& outReflection) {
@@ -180,8 +180,7 @@ void Enemy::OnTriggerEnter(Collider& other) {
 
 void Enemy::OnCollisionEnter(const Collision& collision) {
     // Only the arena's walls bounce a germ, not other germs or the train.
-    static const int wallLayer = Physics::NameToLayer("Wall");
-    if (collision.contacts.empty() || !collision.gameObject || collision.gameObject->Layer() != wallLayer) return;
+    if (collision.contacts.empty() || !collision.gameObject || collision.gameObject->Layer() != GameLayers::Wall()) return;
     const ContactPoint& contact = collision.contacts.front();
     CalculateReflection(transform().Position(), transform().Forward(), contact.normal, contact.point);
 }

@@ -3,9 +3,10 @@
 #include <cmath>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsLayers.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "game/core/GameLayers.h"
 #include "game/core/SoundCues.h"
 #include "game/enemies/EnemyDamageable.h"
 
@@ -43,9 +44,10 @@ void Rocket::FixedUpdate() {
     _turnSpeed += _turnSpeedAcceleration * step;
 }
 
+ContactHearing Rocket::Hearing() const { return {kTriggerEnter, LayerBit(GameLayers::Enemy())}; }
+
 void Rocket::OnTriggerEnter(Collider& other) {
-    static const int enemyLayer = Physics::NameToLayer("Enemy");
-    if (other.gameObject().Layer() != enemyLayer || _isExploding) return;
+    if (other.gameObject().Layer() != GameLayers::Enemy() || _isExploding) return;
     auto* enemy = other.gameObject().GetComponent<EnemyDamageable>();
     if (!enemy) return;
     _isExploding = true;

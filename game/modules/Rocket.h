@@ -39,6 +39,8 @@ public:
 
     void Init(const Data& data);
     void FixedUpdate() override;
+    // It flies through everything but germs.
+    ContactHearing Hearing() const override;
     void OnTriggerEnter(Collider& other) override;
 
     bool IsExploding() const { return _isExploding; }

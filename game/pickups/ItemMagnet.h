@@ -17,7 +17,8 @@ public:
     }
 
     void Start() override;
-    ContactHearing Hearing() const override { return {kTriggerEnter | kTriggerStay}; }
+    // Boosts lie on the pickup layer (the content's tests hold them to it).
+    ContactHearing Hearing() const override;
     void OnTriggerEnter(Collider& other) override { Pull(other); }
     void OnTriggerStay(Collider& other) override { Pull(other); }
 

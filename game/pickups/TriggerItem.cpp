@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "game/core/GameLayers.h"
 #include "game/core/StateController.h"
 #include "game/train/Wagon.h"
 
@@ -21,6 +22,8 @@ void TriggerItem::Deactivate() {
     else
         gameObject().SetActive(false);
 }
+
+ContactHearing TriggerItem::Hearing() const { return {kTriggerEnter, GameLayers::Cars()}; }
 
 void TriggerItem::OnTriggerEnter(Collider& other) {
     // Two cars touching in one step: the first one took it.

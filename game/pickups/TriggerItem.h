@@ -25,7 +25,8 @@ public:
     // What the touching car gets.
     virtual void Action(Wagon& wagon) = 0;
 
-    ContactHearing Hearing() const override { return {kTriggerEnter}; }
+    // Only a car takes an item.
+    ContactHearing Hearing() const override;
     void OnTriggerEnter(Collider& other) override;
 
     ObjectPoolController* objectPool = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/World.h"
 #include "game/GameContent.h"
+#include "game/core/GameLayers.h"
 #include "game/core/WagonDatabase.h"
 #include "game/enemies/DataWave.h"
 #include "game/enemies/LevelManager.h"
@@ -116,6 +117,7 @@ TEST(PickupsContentTest, EveryBoostPickupAndTheChestCarryTheirBehaviour) {
         const GameObject& root = data->Prefab().Root();
         EXPECT_TRUE(pickup.carries(root));
         EXPECT_NE(root.GetComponent<IBooster>(), nullptr);
+        EXPECT_EQ(root.Layer(), GameLayers::Pickup()) << "the locomotive's item magnet hears only that layer";
     }
     const Chest* chest = Content::Instance().Find<PoolableObjectData>("Chest")->Prefab().Root().GetComponent<Chest>();
     ASSERT_NE(chest, nullptr);

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/GameContent.h"
 #include "game/core/DataLocomotive.h"
+#include "game/core/GameLayers.h"
 #include "game/modules/ModuleKinds.h"
 #include "game/train/TrainController.h"
 #include "tests/game/train/TrainRig.h"
@@ -95,16 +96,16 @@ TEST(TrainContentTest, EveryUpgradeStepsOnFromTheLocomotivesOwnValue) {
     }
 }
 
-// Germs do not listen to the enemy layer unless recruited, so a car there would go unattacked.
-TEST(TrainContentTest, NoCarLivesOnTheEnemyLayer) {
+// Germs and items hear only the car layers, so a car anywhere else would go unattacked and pick
+// nothing up.
+TEST(TrainContentTest, EveryCarLivesOnACarLayer) {
     World world;
     LoadTrainTemplates();
-    const int enemy = Physics::NameToLayer("Enemy");
     int cars = 0;
     for (const auto& object : world.Templates().Objects()) {
         if (!object->GetComponent<Wagon>()) continue;
         ++cars;
-        EXPECT_NE(object->Layer(), enemy) << object->Name();
+        EXPECT_TRUE(GameLayers::Cars() & LayerBit(object->Layer())) << object->Name() << " on layer " << object->Layer();
     }
     EXPECT_GE(cars, 4);
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "game/enemies/ArenaBorders.h"
@@ -58,6 +59,7 @@ public:
     // A locomotive with a leaning model child, facing +z at `position`.
     Locomotive& MakeLocomotive(Vec3 position = Vec3::Zero()) {
         auto& object = GameObject::Create("Locomotive");
+        object.SetLayer(Physics::NameToLayer("Train"));  // as the shipped locomotives: germs hear only cars
         object.transform().SetPosition(position);
         auto& model = GameObject::Create("Model", &object.transform()).transform();
         model.SetLocalRotation(Quat::Euler(0, -90, 0));
@@ -69,7 +71,9 @@ public:
     }
 
     Wagon& MakeWagon(float maxHealth = 100.0f) {
-        auto& wagon = GameObject::Create("Wagon").AddComponent<Wagon>();
+        auto& object = GameObject::Create("Wagon");
+        object.SetLayer(Physics::NameToLayer("Wagon"));
+        auto& wagon = object.AddComponent<Wagon>();
         SetField(wagon, "_maxHealth", maxHealth);
         SetField(wagon, "_healthBarPrefab", barPrefab);
         Equip(wagon);
