@@ -15,6 +15,7 @@ void HealthBar::SetHealthBarData(Transform& targetTransform) {
     _camera = Camera::Main();
     _objectToFollow = targetTransform;
     _anchor = targetTransform.gameObject().GetComponent<HealthBarTarget>();
+    _shown = !_canvasGroup || _canvasGroup->Alpha() > 0;
     RepositionHealthBar();
 }
 
@@ -27,8 +28,6 @@ void HealthBar::RepositionHealthBar() {
 void HealthBar::FollowTarget() {
     if (Shown()) RepositionHealthBar();
 }
-
-bool HealthBar::Shown() const { return !_canvasGroup || _canvasGroup->Alpha() > 0; }
 
 void HealthBar::Init(float maxHealth) {
     _maxHealth = maxHealth;
@@ -73,6 +72,7 @@ void HealthBar::SetAlpha(float alpha) {
     if (!_canvasGroup) return;
     const bool shows = !Shown() && alpha > 0;
     _canvasGroup->SetAlpha(alpha);
+    _shown = alpha > 0;
     if (shows) RepositionHealthBar();
 }
 

@@ -58,9 +58,12 @@ protected:
 
 private:
     Routine Fade(float waitSeconds);
-    bool Shown() const;
+    bool Shown() const { return _shown; }
 
     Ref<CanvasGroup> _canvasGroup;
+    // Whether the canvas group shows the bar, as last set: every bar is asked every frame and most
+    // are hidden, so the group itself is not visited for it.
+    bool _shown = true;
     float _notFadeHealthPercent = 30.0f;
     HealthBarSprite _defaultSprite;
     HealthBarSprite _recruitedSprite;
