@@ -1,7 +1,7 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -23,8 +23,61 @@ class FloorRenderer;
 // exists headless too (it is only lists), so the components work as data without GL.
 class RenderRegistry : public WorldService {
 public:
+    // In the order they were enabled: draw order among equals follows it.
     template <class T>
-    std::vector<T*>& List() {
+    const std::vector<T*>& List() {
+        Slots<T>& slots = SlotsOf<T>();
+        if (slots.gaps) slots.Close();
+        return slots.items;
+    }
+    template <class T>
+    void Add(T& component) {
+        Slots<T>& slots = SlotsOf<T>();
+        if (slots.at.try_emplace(&component, slots.items.size()).second) slots.items.push_back(&component);
+    }
+    // Leaves a gap, closed when the list is next read or once half of it is gaps: a swarm whose
+    // germs die by the dozen each step would otherwise shift the whole list for every renderer.
+    template <class T>
+    void Remove(T& component) {
+        Slots<T>& slots = SlotsOf<T>();
+        const auto it = slots.at.find(&component);
+        if (it == slots.at.end()) return;
+        slots.items[it->second] = nullptr;
+        slots.at.erase(it);
+        if (++slots.gaps > slots.items.size() / 2) slots.Close();
+    }
+
+    // Seeds for effects and sprite shapes: they vary, the game's random stream stays untouched, and
+    // the same game seed still gives the same pictures.
+    std::uint32_t NextVisualSeed() { return Random::Seed() ^ (++_visualSeeds * 0x9E3779B9u); }
+
+    static RenderRegistry& Current() { return World::Instance().Service<RenderRegistry>(); }
+
+private:
+    template <class T>
+    struct Slots {
+        std::vector<T*> items;
+        std::unordered_map<const T*, std::size_t> at;
+        std::size_t gaps = 0;
+
+        void Close() {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                T* item = items[i];
+                if (!item) continue;
+                if (kept != i) {
+                    at[item] = kept;
+                    items[kept] = item;
+                }
+                ++kept;
+            }
+            items.resize(kept);
+            gaps = 0;
+        }
+    };
+
+    template <class T>
+    Slots<T>& SlotsOf() {
         if constexpr (std::is_same_v<T, Camera>) return _cameras;
         else if constexpr (std::is_same_v<T, FollowCamera>) return _followCameras;
         else if constexpr (std::is_same_v<T, Light>) return _lights;
@@ -38,32 +91,16 @@ public:
             return _floors;
         }
     }
-    template <class T>
-    void Add(T& component) {
-        List<T>().push_back(&component);
-    }
-    template <class T>
-    void Remove(T& component) {
-        auto& list = List<T>();
-        if (const auto it = std::find(list.begin(), list.end(), &component); it != list.end()) list.erase(it);
-    }
 
-    // Seeds for effects and sprite shapes: they vary, the game's random stream stays untouched, and
-    // the same game seed still gives the same pictures.
-    std::uint32_t NextVisualSeed() { return Random::Seed() ^ (++_visualSeeds * 0x9E3779B9u); }
-
-    static RenderRegistry& Current() { return World::Instance().Service<RenderRegistry>(); }
-
-private:
-    std::vector<Camera*> _cameras;
-    std::vector<FollowCamera*> _followCameras;
-    std::vector<Light*> _lights;
-    std::vector<MeshRenderer*> _meshes;
-    std::vector<SpriteRenderer*> _sprites;
-    std::vector<TrailRenderer*> _trails;
-    std::vector<ParticleSystem*> _particles;
-    std::vector<Outline*> _outlines;
-    std::vector<FloorRenderer*> _floors;
+    Slots<Camera> _cameras;
+    Slots<FollowCamera> _followCameras;
+    Slots<Light> _lights;
+    Slots<MeshRenderer> _meshes;
+    Slots<SpriteRenderer> _sprites;
+    Slots<TrailRenderer> _trails;
+    Slots<ParticleSystem> _particles;
+    Slots<Outline> _outlines;
+    Slots<FloorRenderer> _floors;
     std::uint32_t _visualSeeds = 0;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderRegistry.h"
@@ -33,6 +35,31 @@ TEST(RenderRegistryTest, ComponentsListThemselvesWhileEnabledAndActive) {
     world.Frame(1.0 / 60);
     EXPECT_TRUE(registry.List<MeshRenderer>().empty());
     EXPECT_EQ(world.FindService<Renderer>(), nullptr);
+}
+
+// Draw order among equals follows the list, so leaving must not reorder those that stay, however
+// many leave between two looks.
+TEST(RenderRegistryTest, TheListKeepsTheOrderOfEnablingAsRenderersComeAndGo) {
+    World world;
+    std::vector<MeshRenderer*> meshes;
+    for (int i = 0; i < 6; ++i)
+        meshes.push_back(&GameObject::Create("Germ").AddComponent<MeshRenderer>(PrimitiveType::Sphere));
+    auto& registry = RenderRegistry::Current();
+    const auto [a, b, c, d, e, f] = std::array{meshes[0], meshes[1], meshes[2], meshes[3], meshes[4], meshes[5]};
+
+    b->SetEnabled(false);
+    d->SetEnabled(false);
+    EXPECT_EQ(registry.List<MeshRenderer>(), (std::vector<MeshRenderer*>{a, c, e, f}));
+    // Four leave unlooked-at, more than half of the list: its gaps close on the way.
+    for (MeshRenderer* mesh : {a, c, e, f}) mesh->SetEnabled(false);
+    b->SetEnabled(true);
+    a->SetEnabled(true);
+    EXPECT_EQ(registry.List<MeshRenderer>(), (std::vector<MeshRenderer*>{b, a}));
+    b->SetEnabled(false);
+    f->SetEnabled(true);
+    b->SetEnabled(false);  // twice: no harm
+    b->SetEnabled(true);
+    EXPECT_EQ(registry.List<MeshRenderer>(), (std::vector<MeshRenderer*>{a, f, b}));
 }
 
 TEST(RenderRegistryTest, TemplatesAreNotDrawn) {
