@@ -22,9 +22,16 @@ void Transform::SetRotation(Quat q) { SetLocalRotation(_parent ? _parent->Rotati
 
 Vec3 Transform::LossyScale() const { return _parent ? Vec3::Scale(_parent->LossyScale(), _localScale) : _localScale; }
 
+Transform::WorldPose Transform::PoseInWorld() const {
+    if (!_parent) return {_localPosition, _localRotation, _localScale};
+    const WorldPose above = _parent->PoseInWorld();
+    return {above.position + above.rotation * Vec3::Scale(above.scale, _localPosition), above.rotation * _localRotation,
+            Vec3::Scale(above.scale, _localScale)};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = Rotation() * Vec3::Scale(LossyScale(), local);
-    return Position() + p;
+    const WorldPose pose = PoseInWorld();
+    return pose.position + pose.rotation * Vec3::Scale(pose.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {

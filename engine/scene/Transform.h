@@ -89,6 +89,15 @@ public:
     void MarkStructureChanged() { _structureStamp = ++_clock; }
 
 private:
+    struct WorldPose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    // Position, rotation and scale in one walk up the hierarchy, each worked out exactly as its own
+    // getter does: a point's world position no longer walks up once per level for each of them.
+    WorldPose PoseInWorld() const;
+
     friend class GameObject;
     friend class World;
     void DetachFromParent();
