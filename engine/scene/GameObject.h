@@ -70,9 +70,12 @@ public:
         _lookups.push_back({key, found});
         return found;
     }
+    // Every component that is a T. The kept first-of-type answer turns away objects with none
+    // before their components are cast: most objects asked for a kind carry none of it.
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
+        if (!GetComponent<T>()) return found;
         for (const auto& c : _components)
             if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
         return found;

@@ -5,14 +5,9 @@
 namespace petri {
 
 bool CanvasGroup::InteractableAt(const Transform& transform) {
-    for (const Transform* t = &transform; t; t = t->Parent()) {
-        const GameObject& object = t->gameObject();
-        // Asked by every control every frame: the kept first-of-type answer skips the objects
-        // without a group, nearly all of them, before their components are listed.
-        if (!object.GetComponent<CanvasGroup>()) continue;
-        for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+    for (const Transform* t = &transform; t; t = t->Parent())
+        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>())
             if (group->Enabled() && !group->_interactable) return false;
-    }
     return true;
 }
 
