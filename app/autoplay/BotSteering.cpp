@@ -1,6 +1,7 @@
 #include "app/autoplay/BotSteering.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -62,8 +63,16 @@ float Closeness(float gap, float distance) { return std::clamp((distance - gap) 
 // A close pass lasts about this many steps of a course.
 constexpr float kCourseShare = 4.0f;
 
-// What is met sooner is surer, so it weighs more.
-float Soon(int step) { return 1.0f - 0.5f * static_cast<float>(step) / SteeringCourse::kSteps; }
+// What is met sooner is surer, so it weighs more: by step of a course, looked up in the inner loops
+// rather than divided out there.
+constexpr std::array<float, SteeringCourse::kSteps> kSoon = [] {
+    std::array<float, SteeringCourse::kSteps> soon{};
+    for (int i = 0; i < SteeringCourse::kSteps; ++i) soon[i] = 1.0f - 0.5f * static_cast<float>(i) / SteeringCourse::kSteps;
+    return soon;
+}();
+
+// How long the train has run on by a course's point `step`.
+float SecondsAt(int step) { return SteeringCourse::kStep * static_cast<float>(step + 1); }
 
 float Harm(const Germ& germ) { return std::clamp(germ.health / kHarmfulHealth, 0.2f, 3.0f); }
 
@@ -82,18 +91,19 @@ bool Clear(float sqrDistance, float clearSq) { return sqrDistance >= clearSq; }
 struct WeighedGerm {
     const Germ* germ;
     float harm;
-    // Past these from a point, the germ's bite and blast there, and its crowding of a course that
-    // ends there, are 0.
-    float clearSq;
+    // Past these from a course's point i, the germ's bite and blast there are 0; the germ closes in
+    // while the train runs on, so the last is the largest.
+    std::array<float, SteeringCourse::kSteps> clearSq;
+    // Past this from where a course ends, the germ does not crowd it.
     float crowdClearSq;
 };
 
 WeighedGerm Weigh(const Germ& germ) {
-    // The bite reaches farthest by the course's last point, the germ having closed in the longest.
-    const float ahead = SteeringCourse::kStep * SteeringCourse::kSteps;
-    const float bite = germ.radius + kTrainRadius + kGermReach * ahead + kSafeGap;
+    WeighedGerm weighed{&germ, Harm(germ), {}, ClearSq(germ.radius + kCrowdDistance)};
     const float blast = germ.blast > 0 ? germ.blast + kTrainRadius + kSafeGap : 0.0f;
-    return {&germ, Harm(germ), ClearSq(std::max(bite, blast)), ClearSq(germ.radius + kCrowdDistance)};
+    for (int i = 0; i < SteeringCourse::kSteps; ++i)
+        weighed.clearSq[i] = ClearSq(std::max(germ.radius + kTrainRadius + kGermReach * SecondsAt(i) + kSafeGap, blast));
+    return weighed;
 }
 
 // What every course of one decision is weighed against.
@@ -190,15 +200,14 @@ float GermCost(const WeighedGerm& weighed, const Course& course, bool quarry) {
     float bite = 0;
     float blast = 0;
     // Points clear of the germ add exactly 0 to both.
-    const bool clear = Clear(SqrDistanceOutside(course.box, germ.at), weighed.clearSq);
+    const bool clear = Clear(SqrDistanceOutside(course.box, germ.at), weighed.clearSq.back());
     for (int i = 0; i < SteeringCourse::kSteps && !clear; ++i) {
         const float sqrDistance = (germ.at - course.points[i]).SqrMagnitude();
-        if (Clear(sqrDistance, weighed.clearSq)) continue;
+        if (Clear(sqrDistance, weighed.clearSq[i])) continue;
         const float distance = std::sqrt(sqrDistance);
-        const float seconds = SteeringCourse::kStep * static_cast<float>(i + 1);
-        const float gap = distance - germ.radius - kTrainRadius - kGermReach * seconds;
-        bite += Closeness(gap, kSafeGap) * Soon(i) / kCourseShare;
-        if (germ.blast > 0) blast += Closeness(distance - germ.blast - kTrainRadius, kSafeGap) * Soon(i) / kCourseShare;
+        const float gap = distance - germ.radius - kTrainRadius - kGermReach * SecondsAt(i);
+        bite += Closeness(gap, kSafeGap) * kSoon[i] / kCourseShare;
+        if (germ.blast > 0) blast += Closeness(distance - germ.blast - kTrainRadius, kSafeGap) * kSoon[i] / kCourseShare;
     }
     // The quarry is met on purpose, bite, blast and all.
     return (kGermWeight * weighed.harm * bite + kBlastWeight * blast) * (quarry ? kRunDownBite : 1.0f);
@@ -208,7 +217,7 @@ float GermCost(const WeighedGerm& weighed, const Course& course, bool quarry) {
 float Taken(Vec2 thing, float reach, const Course& course) {
     if (Clear(SqrDistanceOutside(course.box, thing), ClearSq(reach))) return 0;
     for (int i = 0; i < SteeringCourse::kSteps; ++i)
-        if ((course.points[i] - thing).SqrMagnitude() <= reach * reach) return Soon(i);
+        if ((course.points[i] - thing).SqrMagnitude() <= reach * reach) return kSoon[i];
     return 0;
 }
 
@@ -262,7 +271,7 @@ float Cost(const Decision& decision, Vec2 stick) {
     for (const WeighedGerm& weighed : decision.germs) cost += GermCost(weighed, course, weighed.germ == decision.quarry);
     float wall = 0;
     for (int i = 0; i < SteeringCourse::kSteps; ++i)
-        wall = std::max(wall, Closeness(WallMargin(view.arena, course.points[i]), kWallGap) * Soon(i));
+        wall = std::max(wall, Closeness(WallMargin(view.arena, course.points[i]), kWallGap) * kSoon[i]);
     cost += kWallWeight * wall - PickupGain(view, course);
     return cost + (decision.quarry ? RunDownCost(view, *decision.quarry, course) : EndCost(decision, course));
 }
