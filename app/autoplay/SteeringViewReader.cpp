@@ -45,7 +45,8 @@ void SteeringViewReader::AddGerm(const Enemy& enemy, SteeringView& view) {
     germ.radius = BodyRadius(enemy);
     germ.health = enemy.Health();
     germ.blast = Blasts(enemy.Type()) ? kMotherBlast : 0.0f;
-    const auto* chain = dynamic_cast<const ChainEnemy*>(&enemy);
+    // A compact enemy is a single point, never a worm, so only the others need the costlier look.
+    const auto* chain = enemy.IsCompact() ? nullptr : dynamic_cast<const ChainEnemy*>(&enemy);
     if (!chain || chain->Parts().empty()) {
         view.enemies.push_back(germ);
         return;

@@ -126,6 +126,33 @@ TEST_P(BotSteeringTest, TheStickPointsWhereAGoodPlayerWouldPushIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, BotSteeringTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SteeringCase>& info) { return std::string(info.param.name); });
 
+// A germ ahead of the end of the straight course, the train running up from (0, -12) to (0, 2): by
+// then the germ has closed in, so its bite reaches its body, the train's nose, the way it closes in
+// over the look-ahead and the safe gap, about 6.3 from its centre. Within that the course ahead is
+// left; just past it the course is held.
+struct ClosingReachCase {
+    const char* name;
+    float ahead;
+    bool left;
+};
+
+const ClosingReachCase kClosingReachCases[] = {
+    {"JustWithin", 6.0f, true},
+    {"JustPast", 6.5f, false},
+};
+
+class BotSteeringClosingReachTest : public ::testing::TestWithParam<ClosingReachCase> {};
+
+TEST_P(BotSteeringClosingReachTest, AGermThatClosesInOnTheEndOfTheCourseTurnsTheTrainOff) {
+    const ClosingReachCase& c = GetParam();
+    const Vec2 direction = BotSteering::Direction(At(Running({{{0, 2 + c.ahead}, 1.1f, 30}}), {0, -12}));
+    SCOPED_TRACE(testing::Message() << "stick (" << direction.x << ", " << direction.y << ")");
+    EXPECT_EQ(direction != kUp, c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BotSteeringClosingReachTest, ::testing::ValuesIn(kClosingReachCases),
+                         [](const ::testing::TestParamInfo<ClosingReachCase>& info) { return std::string(info.param.name); });
+
 TEST(BotSteeringDirectionTest, IsAUnitVectorEvenForALocomotiveWithNoHeading) {
     for (const Vec2 heading : {kUp, Vec2::Zero()}) {
         SteeringView view = Running(Crowd({1, 2}), {{-2, -3}});

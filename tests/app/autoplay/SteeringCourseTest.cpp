@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "tests/engine/core/MathAssert.h"
 
 namespace petri {
@@ -31,6 +34,51 @@ TEST(SteeringCourseTest, AStickBehindSwingsRoundNoFasterThanTheTurnRateThenRunsA
     // Half a turn takes about a second; the course is longer than that.
     EXPECT_TRUE(test::Near(facing, {0, -1}, 1e-4f));
 }
+
+constexpr float kMaxTurn = kSpeed / kTurnRadius * SteeringCourse::kStep;  // radians a step
+
+Vec2 Turned(Vec2 v, float radians) {
+    const float c = std::cos(radians);
+    const float s = std::sin(radians);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+// The first step swings toward the stick, by the angle to it but never by more than the full turn;
+// counter-clockwise is positive.
+struct FirstTurnCase {
+    const char* name;
+    Vec2 heading;
+    Vec2 stick;
+    float turn;
+};
+
+const Vec2 kUp{0, 1};
+const Vec2 kDown{0, -1};
+
+const FirstTurnCase kFirstTurnCases[] = {
+    {"WellInside", kUp, Turned(kUp, 0.5f * kMaxTurn), 0.5f * kMaxTurn},
+    {"JustInside", kUp, Turned(kUp, kMaxTurn - 0.002f), kMaxTurn - 0.002f},
+    {"JustBeyond", kUp, Turned(kUp, kMaxTurn + 0.002f), kMaxTurn},
+    {"WellBeyond", kUp, Turned(kUp, 2.5f), kMaxTurn},
+    {"JustInsideClockwise", kUp, Turned(kUp, 0.002f - kMaxTurn), 0.002f - kMaxTurn},
+    {"JustBeyondClockwise", kUp, Turned(kUp, -kMaxTurn - 0.002f), -kMaxTurn},
+    {"WellBeyondClockwise", Turned(kUp, 1.0f), Turned(kUp, -1.5f), -kMaxTurn},
+    // Straight behind, the way round follows the sign of the zero cross product.
+    {"StraightBehindGoingUp", kUp, kDown, -kMaxTurn},
+    {"StraightBehindGoingDown", kDown, kUp, kMaxTurn},
+};
+
+class SteeringCourseFirstTurnTest : public ::testing::TestWithParam<FirstTurnCase> {};
+
+TEST_P(SteeringCourseFirstTurnTest, SwingsByTheAngleToTheStickUpToTheFullTurn) {
+    const FirstTurnCase& c = GetParam();
+    const Vec2 from{1, 2};
+    const auto course = SteeringCourse::Run(from, c.heading, c.stick, kSpeed, kTurnRadius);
+    EXPECT_TRUE(test::Near(course[0], from + Turned(c.heading, c.turn) * (kSpeed * SteeringCourse::kStep), 1e-5f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SteeringCourseFirstTurnTest, ::testing::ValuesIn(kFirstTurnCases),
+                         [](const ::testing::TestParamInfo<FirstTurnCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace petri
