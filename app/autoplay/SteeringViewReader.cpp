@@ -25,14 +25,21 @@ namespace {
 
 Vec2 Flat(Vec3 position) { return {position.x, position.z}; }
 
+// A germ's touch sphere: its first trigger sphere. Mostly that is its first sphere, which the kept
+// first-of-type answer gives without a cast over all its components each time the bot looks.
+const SphereCollider* TouchSphere(const GameObject& object) {
+    if (const SphereCollider* first = object.GetComponent<SphereCollider>(); !first || first->isTrigger) return first;
+    for (const SphereCollider* sphere : object.GetComponents<SphereCollider>())
+        if (sphere->isTrigger) return sphere;
+    return nullptr;
+}
+
 // How far the body a germ shows reaches: its touch sphere as scaled in the arena.
 float BodyRadius(const Enemy& enemy) {
-    for (const SphereCollider* sphere : enemy.gameObject().GetComponents<SphereCollider>()) {
-        if (!sphere->isTrigger) continue;
-        const Vec3 scale = enemy.transform().LossyScale();
-        return sphere->radius * std::max(scale.x, scale.z);
-    }
-    return SteeringView::Germ{}.radius;
+    const SphereCollider* sphere = TouchSphere(enemy.gameObject());
+    if (!sphere) return SteeringView::Germ{}.radius;
+    const Vec3 scale = enemy.transform().LossyScale();
+    return sphere->radius * std::max(scale.x, scale.z);
 }
 
 bool Blasts(EnemyType type) { return type == EnemyType::Kokka_Mother || type == EnemyType::Kokka_Mother_M; }
