@@ -90,11 +90,11 @@ ColliderBody::Change ColliderBody::Update() {
     _center = _collider.center;
     _syncedAt = Transform::Clock();
 
-    const Transform& t = _transform;
+    const Transform::WorldPose pose = _transform.PoseInWorld();
     Change change = Change::None;
-    if (const ColliderShape size = _collider.WorldShape(t.LossyScale()); !_shape || size != _size) change = Reshape(size);
-    const Vec3 position = t.TransformPoint(_collider.center);
-    const Quat rotation = t.Rotation();
+    if (const ColliderShape size = _collider.WorldShape(pose.scale); !_shape || size != _size) change = Reshape(size);
+    const Vec3 position = pose.Apply(_collider.center);
+    const Quat rotation = pose.rotation;
     if (change != Change::None || position != _position || rotation != _rotation) {
         _position = position;
         _rotation = rotation;

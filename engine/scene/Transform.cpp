@@ -29,10 +29,6 @@ Transform::WorldPose Transform::PoseInWorld() const {
             Vec3::Scale(above.scale, _localScale)};
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const {
-    const WorldPose pose = PoseInWorld();
-    return pose.position + pose.rotation * Vec3::Scale(pose.scale, local);
-}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 rotated = Rotation().Inverse() * (world - Position());

@@ -53,7 +53,7 @@ public:
     Vec3 Up() const { return Rotation() * Vec3::Up(); }
     void SetForward(Vec3 forward) { SetRotation(Quat::LookRotation(forward)); }
 
-    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 TransformPoint(Vec3 local) const { return PoseInWorld().Apply(local); }
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 InverseTransformDirection(Vec3 world) const { return Rotation().Inverse() * world; }
@@ -88,16 +88,18 @@ public:
     void MarkPoseChanged() { _poseStamp = ++_clock; }
     void MarkStructureChanged() { _structureStamp = ++_clock; }
 
-private:
     struct WorldPose {
         Vec3 position;
         Quat rotation;
         Vec3 scale;
+        // What TransformPoint gives for `local`.
+        Vec3 Apply(Vec3 local) const { return position + rotation * Vec3::Scale(scale, local); }
     };
-    // Position, rotation and scale in one walk up the hierarchy, each worked out exactly as its own
-    // getter does: a point's world position no longer walks up once per level for each of them.
+    // Position, rotation and lossy scale in one walk up the hierarchy, each worked out exactly as
+    // its own getter does, for a caller that needs more than one of them.
     WorldPose PoseInWorld() const;
 
+private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
