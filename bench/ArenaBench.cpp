@@ -36,6 +36,7 @@ public:
         _pool = _world.FindObjectOfType<ObjectPoolController>();
         _holder = _world.FindObjectOfType<CoinHolder>();
         TopUp();
+        _respawns = 0;
         _world.RunFor(1);  // the germs have grown in
     }
     ~CrowdedArena() { EndLevel(); }
@@ -47,8 +48,10 @@ public:
 
     void TopUp() {
         EnemyPoolManager& enemies = *_level->PoolManager();
-        for (std::size_t i = enemies.LivingEnemies().size(); i < _enemies; ++i)
+        for (std::size_t i = enemies.LivingEnemies().size(); i < _enemies; ++i) {
             enemies.PoolEnemy(i % 2 ? EnemyType::Kokka : EnemyType::Infusoria, Spot(), 0.5f, false);
+            ++_respawns;
+        }
         for (std::size_t i = _holder->Coins().size(); i < kCoins; ++i) _pool->GetObject(*_coin, Spot(), true, true);
     }
 
@@ -62,6 +65,8 @@ public:
         state.counters["pairs"] = benchmark::Counter(static_cast<double>(_pairs) / _steps);
         state.counters["narrowphase"] = benchmark::Counter(static_cast<double>(_narrow) / _steps);
         state.counters["germs"] = static_cast<double>(_level->PoolManager()->LivingEnemies().size());
+        // Germs killed in a step come back before the next: the crowd's churn, which grows with it.
+        state.counters["respawns"] = benchmark::Counter(static_cast<double>(_respawns) / _steps);
     }
 
 private:
@@ -79,7 +84,7 @@ private:
     const PoolableObjectData* _coin = nullptr;
     ObjectPoolController* _pool = nullptr;
     CoinHolder* _holder = nullptr;
-    long long _contacts = 0, _pairs = 0, _narrow = 0, _steps = 0;
+    long long _contacts = 0, _pairs = 0, _narrow = 0, _steps = 0, _respawns = 0;
 };
 
 template <class F>
