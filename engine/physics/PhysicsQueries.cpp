@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Mathf.h"
+#include "engine/physics/BroadphaseRay.h"
 #include "engine/physics/BulletConversions.h"
 #include "engine/physics/BulletShapes.h"
 #include "engine/physics/Collider.h"
@@ -35,12 +36,7 @@ Collider* ColliderOf(const btCollisionObject* object) { return &ColliderBody::Of
 class RayCandidates : public btBroadphaseRayCallback {
 public:
     RayCandidates(const QueryFilter& filter, const btVector3& from, const btVector3& to) : _filter(filter), _from(from), _to(to) {
-        const btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = direction.dot(to - from);
+        AimBroadphaseRay(*this, from, to);
     }
 
     bool process(const btBroadphaseProxy* proxy) override {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/physics/BroadphaseRay.h"
 #include "engine/physics/LayeredBroadphase.h"
 
 namespace petri {
@@ -105,14 +106,7 @@ struct Visits : btBroadphaseAabbCallback {
 };
 
 struct RayVisits : btBroadphaseRayCallback {
-    RayVisits(const btVector3& from, const btVector3& to) {
-        const btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == 0 ? BT_LARGE_FLOAT : 1 / direction[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0;
-        }
-        m_lambda_max = direction.dot(to - from);
-    }
+    RayVisits(const btVector3& from, const btVector3& to) { AimBroadphaseRay(*this, from, to); }
     bool process(const btBroadphaseProxy* proxy) override {
         visited.insert(proxy);
         return true;
