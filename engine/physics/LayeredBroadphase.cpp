@@ -10,17 +10,6 @@ constexpr btScalar kLeafMargin = 0.05f;
 
 bool MayPair(int groupA, int maskA, int groupB, int maskB) { return (groupA & maskB) || (groupB & maskA); }
 
-}  // namespace
-
-struct LayeredBroadphase::Proxy : btBroadphaseProxy {
-    Proxy(const btVector3& aabbMin, const btVector3& aabbMax, void* userPtr, int group, int mask)
-        : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
-    Tree* tree = nullptr;
-    btDbvtNode* leaf = nullptr;
-};
-
-namespace {
-
 btBroadphaseProxy* ProxyOf(const btDbvtNode* leaf) { return static_cast<btBroadphaseProxy*>(leaf->data); }
 
 struct PairFinder : btDbvt::ICollide {
@@ -31,19 +20,22 @@ struct PairFinder : btDbvt::ICollide {
     btOverlappingPairCache& pairs;
 };
 
-struct RayVisitor : btDbvt::ICollide {
-    explicit RayVisitor(btBroadphaseRayCallback& callback) : callback(callback) {}
+// Hands each leaf a query reaches to its ray or box callback.
+template <class Callback>
+struct LeafVisitor : btDbvt::ICollide {
+    explicit LeafVisitor(Callback& callback) : callback(callback) {}
     void Process(const btDbvtNode* leaf) override { callback.process(ProxyOf(leaf)); }
-    btBroadphaseRayCallback& callback;
-};
-
-struct BoxVisitor : btDbvt::ICollide {
-    explicit BoxVisitor(btBroadphaseAabbCallback& callback) : callback(callback) {}
-    void Process(const btDbvtNode* leaf) override { callback.process(ProxyOf(leaf)); }
-    btBroadphaseAabbCallback& callback;
+    Callback& callback;
 };
 
 }  // namespace
+
+struct LayeredBroadphase::Proxy : btBroadphaseProxy {
+    Proxy(const btVector3& aabbMin, const btVector3& aabbMax, void* userPtr, int group, int mask)
+        : btBroadphaseProxy(aabbMin, aabbMax, userPtr, group, mask) {}
+    Tree* tree = nullptr;
+    btDbvtNode* leaf = nullptr;
+};
 
 LayeredBroadphase::LayeredBroadphase() = default;
 
@@ -89,7 +81,7 @@ void LayeredBroadphase::getAabb(btBroadphaseProxy* proxy, btVector3& aabbMin, bt
 
 void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& rayCallback,
                                 const btVector3& aabbMin, const btVector3& aabbMax) {
-    RayVisitor visitor(rayCallback);
+    LeafVisitor visitor(rayCallback);
     btAlignedObjectArray<const btDbvtNode*> stack;
     for (const auto& tree : _trees)
         tree->dbvt.rayTestInternal(tree->dbvt.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse, rayCallback.m_signs,
@@ -97,7 +89,7 @@ void LayeredBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo
 }
 
 void LayeredBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMax, btBroadphaseAabbCallback& callback) {
-    BoxVisitor visitor(callback);
+    LeafVisitor visitor(callback);
     const btDbvtVolume box = btDbvtVolume::FromMM(aabbMin, aabbMax);
     btAlignedObjectArray<const btDbvtNode*> stack;
     for (const auto& tree : _trees) tree->dbvt.collideTVNoStackAlloc(tree->dbvt.m_root, box, stack, visitor);
