@@ -32,6 +32,14 @@ public:
         v("center", center);
     }
 
+    // Asks the cache for what a look at the collider reads: its kind (for the virtual calls), its own
+    // fields and the shape's fields that follow them, ahead of a loop over many colliders.
+    void PrefetchFields() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&isTrigger);
+        __builtin_prefetch(&_body + 1);
+    }
+
     bool isTrigger = false;
     // Offset of the shape's centre in the transform's local space.
     Vec3 center = Vec3::Zero();

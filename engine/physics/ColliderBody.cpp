@@ -73,6 +73,11 @@ bool ColliderBody::OutOfDate(bool poseChanged) const {
     return poseChanged || !_shape || _collider.center != _center || _collider.WorldShape(Vec3::One()) != _localSize;
 }
 
+void ColliderBody::PrefetchLinked() const {
+    _transform.PrefetchHierarchy();
+    _collider.PrefetchFields();
+}
+
 bool ColliderBody::Inspect() {
     bool structure = false;
     bool pose = false;

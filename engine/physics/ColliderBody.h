@@ -44,6 +44,14 @@ public:
     // Looks up rigidbody, layer and listeners again if the object or one above it changed, and tells
     // whether the pose or size is out of date: one walk up the hierarchy for both.
     bool Inspect();
+    // Asks the cache, ahead of Inspect, for what it reads: the body's own lines, then (once those have
+    // arrived) its transform's and collider's. The sync visits thousands of bodies scattered over the
+    // heap, and without being asked ahead it waits on each of those lines in turn.
+    void PrefetchOwn() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
+    void PrefetchLinked() const;
     // Brings the pose and size up to date: for a new body, or one Inspect found out of date.
     Change Update();
     // Whether the object or one above it changed since the last look-up.

@@ -87,9 +87,15 @@ void Physics::SyncAll() {
     // Only the bodies found out of date are visited again.
     std::vector<ColliderBody*> gained;
     _stale.clear();
-    for (auto& body : _bodies) {
-        if (body->Inspect()) _stale.push_back(body.get());
-        if (body->TakeHearingGained()) gained.push_back(body.get());
+    // Each body is asked for twice as far ahead as what it points to, so its lines have arrived when
+    // they are read for the addresses of the others.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        if (i + 2 * kAhead < _bodies.size()) _bodies[i + 2 * kAhead]->PrefetchOwn();
+        if (i + kAhead < _bodies.size()) _bodies[i + kAhead]->PrefetchLinked();
+        ColliderBody* body = _bodies[i].get();
+        if (body->Inspect()) _stale.push_back(body);
+        if (body->TakeHearingGained()) gained.push_back(body);
         if (body->TakeFilterChanged()) _bullet->Refresh(*body);
     }
     if (_filter.SkipsUnheard())

@@ -87,6 +87,12 @@ public:
     static std::uint64_t Clock() { return _clock; }
     void MarkPoseChanged() { _poseStamp = ++_clock; }
     void MarkStructureChanged() { _structureStamp = ++_clock; }
+    // Asks the cache for what a walk up the hierarchy reads (the parent and the stamps), ahead of a
+    // loop over many transforms.
+    void PrefetchHierarchy() const {
+        __builtin_prefetch(&_parent);
+        __builtin_prefetch(&_structureStamp);
+    }
 
     struct WorldPose {
         Vec3 position;
