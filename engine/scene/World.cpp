@@ -53,12 +53,17 @@ World::~World() {
     _routines.clear();
     // Services go last, newest first: components unregistered from them while being destroyed.
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
-        for (auto& [type, service] : _services)
+        for (auto& service : _services)
             if (service.get() == *it) service.reset();
     if (_instance == this) _instance = nullptr;
 }
 
 World& World::Instance() { return *_instance; }
+
+std::size_t World::NextServiceIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
 bool World::Exists() { return _instance != nullptr; }
 
 // ---- frame loop -------------------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -102,17 +101,20 @@ public:
 
     template <class T>
     T& Service() {
-        auto& slot = _services[std::type_index(typeid(T))];
-        if (!slot) {
-            slot = std::make_unique<T>();
-            _serviceOrder.push_back(slot.get());
-        }
-        return static_cast<T&>(*slot);
+        const std::size_t index = ServiceIndex<T>();
+        if (T* found = FindService<T>()) return *found;
+        // Made before it is stored: a service may ask for others as it is made, which can grow the list.
+        auto made = std::make_unique<T>();
+        T& service = *made;
+        if (index >= _services.size()) _services.resize(index + 1);
+        _services[index] = std::move(made);
+        _serviceOrder.push_back(&service);
+        return service;
     }
     template <class T>
     T* FindService() const {
-        const auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t index = ServiceIndex<T>();
+        return index < _services.size() ? static_cast<T*>(_services[index].get()) : nullptr;
     }
 
     // Hooks for the services, in frame order.
@@ -161,6 +163,13 @@ private:
         if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(&component);
         else return dynamic_cast<T*>(&component);
     }
+    // Each kind of service is numbered the first time one is asked for, the same number in every world.
+    static std::size_t NextServiceIndex();
+    template <class T>
+    static std::size_t ServiceIndex() {
+        static const std::size_t index = NextServiceIndex();
+        return index;
+    }
 
     void FixedStep();
     void RunStarts();
@@ -208,7 +217,9 @@ private:
 
     std::vector<std::shared_ptr<RoutineState>> _routines;
 
-    std::map<std::type_index, std::unique_ptr<WorldService>> _services;
+    // By the kind's index: services are looked up many times a frame, and a map keyed by type
+    // compares or hashes type names at every lookup.
+    std::vector<std::unique_ptr<WorldService>> _services;
     std::vector<WorldService*> _serviceOrder;
     bool _inFrame = false;
 };
