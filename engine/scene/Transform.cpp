@@ -25,10 +25,8 @@ Vec3 Transform::LossyScale() const { return _parent ? Vec3::Scale(_parent->Lossy
 Transform::WorldPose Transform::PoseInWorld() const {
     if (!_parent) return {_localPosition, _localRotation, _localScale};
     const WorldPose above = _parent->PoseInWorld();
-    return {above.position + above.rotation * Vec3::Scale(above.scale, _localPosition), above.rotation * _localRotation,
-            Vec3::Scale(above.scale, _localScale)};
+    return {above.Apply(_localPosition), above.rotation * _localRotation, Vec3::Scale(above.scale, _localScale)};
 }
-
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     const Vec3 rotated = Rotation().Inverse() * (world - Position());

@@ -59,12 +59,12 @@ World::~World() {
 }
 
 World& World::Instance() { return *_instance; }
+bool World::Exists() { return _instance != nullptr; }
 
 std::size_t World::NextServiceIndex() {
     static std::size_t next = 0;
     return next++;
 }
-bool World::Exists() { return _instance != nullptr; }
 
 // ---- frame loop -------------------------------------------------------------------------------
 

@@ -101,11 +101,11 @@ public:
 
     template <class T>
     T& Service() {
-        const std::size_t index = ServiceIndex<T>();
         if (T* found = FindService<T>()) return *found;
         // Made before it is stored: a service may ask for others as it is made, which can grow the list.
         auto made = std::make_unique<T>();
         T& service = *made;
+        const std::size_t index = ServiceIndex<T>();
         if (index >= _services.size()) _services.resize(index + 1);
         _services[index] = std::move(made);
         _serviceOrder.push_back(&service);
